@@ -1,0 +1,49 @@
+# Helpers that register the three kinds of tests: GoogleTest unit tests (label "unit"),
+# Python process and GUI tests (label "process"), and libFuzzer targets (label "fuzz").
+
+set(VUR_TEST_ENV
+  "VUR_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+  "VUR_LIB_DIR=${CMAKE_BINARY_DIR}/lib"
+  "VUR_BUILD_DIR=${CMAKE_BINARY_DIR}"
+  "VUR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+  "PYTHONPATH=${CMAKE_SOURCE_DIR}/tests"
+  "GSETTINGS_BACKEND=memory"
+  "NO_AT_BRIDGE=1")
+
+# vur_add_unit_test(NAME src... [LIBS lib...])
+function(vur_add_unit_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS unit ENVIRONMENT "${VUR_TEST_ENV}" TIMEOUT 120)
+endfunction()
+
+# vur_add_py_test(NAME script.py [args...]): a Python unittest script run as one test.
+function(vur_add_py_test name script)
+  add_test(NAME ${name}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS process ENVIRONMENT "${VUR_TEST_ENV}" TIMEOUT 600)
+endfunction()
+
+# vur_add_fuzzer(NAME src... [LIBS lib...] [CORPUS dir]): built and run (20 s) only with VUR_FUZZ.
+function(vur_add_fuzzer name)
+  if(NOT VUR_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "CORPUS" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  set(work ${CMAKE_BINARY_DIR}/fuzz/${name})
+  set(seeds "")
+  if(ARG_CORPUS)
+    set(seeds ${ARG_CORPUS})
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz-one $<TARGET_FILE:${name}> ${work} 20 ${seeds})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz ENVIRONMENT "${VUR_TEST_ENV}" TIMEOUT 300)
+endfunction()

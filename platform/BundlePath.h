@@ -1,0 +1,18 @@
+// Where the launcher's bundle lies: the running program sits in <B>/Contents/MacOS/,
+// so the bundle is <B>; a program anywhere else takes its own folder as the bundle.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The main bundle's path, without a trailing slash; "" when /proc/self/exe cannot be read.
+const std::string& MainBundlePath();
+
+// <bundle>/Contents/Resources
+std::string ResourcesPath();
+
+// The folder part of a path to a program, and the bundle rule above applied to it.
+std::string BundlePathForExecutable(const std::string& executablePath);
+
+}  // namespace platform

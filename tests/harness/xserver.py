@@ -1,0 +1,113 @@
+"""A private X server for one test: Xvfb on a free display, optionally openbox on it.
+
+Both are started here and ended by their PIDs. Waiting is done on events (the display
+socket appearing, the window manager owning its selection), never by fixed sleeps.
+"""
+import os
+import shutil
+import subprocess
+import time
+
+
+def _wait_until(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if predicate():
+            return
+        time.sleep(0.02)
+    raise TimeoutError("timed out waiting for " + what)
+
+
+class XServer:
+    """with XServer(wm=True) as x: subprocess.run(..., env=x.env)"""
+
+    def __init__(self, wm=True, width=1280, height=1024):
+        self.wm = wm
+        self.size = (width, height)
+        self.xvfb = None
+        self.openbox = None
+        self.display = None
+        self.env = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        # -displayfd lets Xvfb pick a free display and tell us which, with no race.
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+             "%dx%dx24" % self.size, "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            number = f.readline().strip()
+        if not number:
+            self.stop()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        self.env = dict(os.environ)
+        self.env["DISPLAY"] = self.display
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env["GDK_BACKEND"] = "x11"
+        self.env["GDK_GL"] = "disable"
+        self.env["GSETTINGS_BACKEND"] = "memory"
+        self.env["NO_AT_BRIDGE"] = "1"
+        if self.wm:
+            self.openbox = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=self.env,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            _wait_until(self._wm_running, 30, "openbox")
+
+    def _wm_running(self):
+        # A window manager announces itself by owning WM_S0 (ICCCM); xprop shows the
+        # supporting window once it is ready.
+        r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                           capture_output=True, text=True)
+        return "window id" in r.stdout
+
+    def stop(self):
+        for proc in (self.openbox, self.xvfb):
+            if proc and proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(10)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        self.openbox = self.xvfb = None
+
+    def run(self, args, **kw):
+        return subprocess.run(args, env=self.env, **kw)
+
+    def screenshot_rgb(self):
+        """Whole screen as (width, height, bytes) of packed RGB, read with ImageMagick."""
+        out = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                             env=self.env, capture_output=True, check=True).stdout
+        return parse_ppm(out)
+
+
+def parse_ppm(data):
+    # P6 header: magic, width, height, maxval, each separated by whitespace.
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    pos += 1
+    if fields[0] != b"P6":
+        raise ValueError("not a binary PPM")
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, data[pos:pos + width * height * 3]
+
+
+def have_tools(*names):
+    return all(shutil.which(n) for n in names)

@@ -1,0 +1,68 @@
+// The shapes of the classic message-based window layer the screens are written against:
+// handles, the window procedure, message numbers, pointer flags and the rectangle.
+#pragma once
+
+#include <cstdint>
+
+typedef struct _cairo cairo_t;
+typedef struct _GtkWidget GtkWidget;
+
+// A window loaded from the interface file; defined in winlayer/Window.h.
+struct VurWindow;
+using WindowRef = VurWindow*;
+
+// A platform control (an edit box): the GtkWidget itself.
+using ControlRef = GtkWidget*;
+
+// A drawing target: a paint context handed out with WM_PAINT, or a bitmap surface
+// (a cairo context whose target is an ARGB32 image surface).
+using CGContextRef = cairo_t*;
+
+// Returns 0 when the message was dealt with, kNotHandled to let default handling go on.
+using WndProc = int (*)(WindowRef window, unsigned long message, unsigned long wParam,
+                        long lParam);
+
+inline constexpr int kNotHandled = -9874;
+
+enum : unsigned long {
+  WM_DESTROY = 2,
+  WM_MOVE = 3,
+  WM_SIZE = 5,
+  WM_ACTIVATE = 6,
+  WM_PAINT = 15,
+  WM_CLOSE = 16,
+  WM_SHOWWINDOW = 24,
+  WM_KEYDOWN = 256,
+  WM_KEYUP = 257,
+  WM_CHAR = 258,
+  WM_INITDIALOG = 272,
+  WM_COMMAND = 273,
+  WM_MOUSEMOVE = 512,
+  WM_LBUTTONDOWN = 513,
+  WM_LBUTTONUP = 514,
+  WM_LBUTTONDBLCLK = 515,
+  WM_RBUTTONDOWN = 516,
+  WM_RBUTTONUP = 517,
+  WM_RBUTTONDBLCLK = 518,
+};
+
+enum : unsigned long {
+  MK_LBUTTON = 1,
+  MK_RBUTTON = 2,
+  MK_SHIFT = 4,
+  MK_CONTROL = 8,
+};
+
+inline constexpr unsigned long SIZE_MAXIMIZED = 2;
+
+struct tagRECT {
+  int32_t left;
+  int32_t top;
+  int32_t right;   // exclusive
+  int32_t bottom;  // exclusive
+};
+
+// Pointer position of a pointer message: x in the low word, y in the high word.
+constexpr long PackPoint(int x, int y) {
+  return static_cast<long>((static_cast<uint32_t>(y) << 16) | (static_cast<uint32_t>(x) & 0xFFFF));
+}
