@@ -1,0 +1,10 @@
+// The start screen's shared globals, which the subscription and the tell-a-friend dialog
+// also use: the main window, the sign-up edit box and the lower skin picture.
+#pragma once
+
+#include "winlayer/WinTypes.h"
+
+extern WindowRef g_hWnd;          // null before the screen is made and after it closes
+extern ControlRef g_EditWnd;      // the sign-up edit box, or null
+extern CGContextRef g_hBmpDc;     // lower skin picture (band and button pieces), or null
+extern CGContextRef g_hGameBmpDc; // upper skin picture, or null

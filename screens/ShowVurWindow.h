@@ -1,0 +1,7 @@
+// The one way into the start screen: shows it for the settings object and runs it until
+// it closes. False when the window cannot be made (nothing is shown then).
+#pragma once
+
+class Vur;
+
+bool ShowVurWindow(Vur* vur);
