@@ -1,0 +1,283 @@
+#include "product/MemBuffer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/BundlePath.h"
+
+namespace {
+
+constexpr size_t kMaxUtf16Units = 65536;
+
+// Closes a POSIX file descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : m_fd(fd) {}
+  ~FileDescriptor() {
+    if (m_fd >= 0) {
+      close(m_fd);
+    }
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return m_fd; }
+
+ private:
+  int m_fd;
+};
+
+// Reads up to capacity bytes; sets *tooLarge when the file holds more than that.
+bool ReadAll(int fd, unsigned char* buffer, size_t capacity, size_t* length, bool* tooLarge) {
+  size_t total = 0;
+  while (total < capacity) {
+    const ssize_t n = read(fd, buffer + total, capacity - total);
+    if (n < 0) {
+      return false;
+    }
+    if (n == 0) {
+      break;
+    }
+    total += static_cast<size_t>(n);
+  }
+  unsigned char extra;
+  *tooLarge = total == capacity && read(fd, &extra, 1) > 0;
+  *length = total;
+  return true;
+}
+
+}  // namespace
+
+MemBuffer::~MemBuffer() { Release(); }
+
+void MemBuffer::Release() {
+  delete[] m_data;
+  m_data = nullptr;
+}
+
+std::span<const unsigned char> MemBuffer::Bytes() const {
+  if (m_data == nullptr) {
+    return {};
+  }
+  return {m_data, static_cast<size_t>(kCapacity)};
+}
+
+bool MemBuffer::Init(const char* /*name*/, const char* key) {
+  return InitFromPath(platform::ResourcesPath() + "/vur_mac/vur.vur", key);
+}
+
+bool MemBuffer::InitFromPath(const std::string& path, const char* key) {
+  if (!LoadFile(path)) {
+    return false;
+  }
+  return UnHaxorData666(key);
+}
+
+bool MemBuffer::InitFromBytes(std::span<const unsigned char> bytes, const char* key) {
+  if (!Load(bytes)) {
+    return false;
+  }
+  return UnHaxorData666(key);
+}
+
+bool MemBuffer::Load(std::span<const unsigned char> bytes) {
+  m_scratch[0] = '\0';
+  Release();
+  m_length = 0;
+  m_position = kHeaderSize;
+  if (bytes.size() > static_cast<size_t>(kCapacity)) {
+    return false;
+  }
+  m_data = new (std::nothrow) unsigned char[kCapacity]();
+  if (m_data == nullptr) {
+    return false;
+  }
+  if (!bytes.empty()) {
+    std::memcpy(m_data, bytes.data(), bytes.size());
+  }
+  m_length = static_cast<int>(bytes.size());
+  return true;
+}
+
+bool MemBuffer::LoadFile(const std::string& path) {
+  m_scratch[0] = '\0';
+  Release();
+  m_length = 0;
+  m_position = kHeaderSize;
+  m_data = new (std::nothrow) unsigned char[kCapacity]();
+  if (m_data == nullptr) {
+    return false;
+  }
+  // Non-blocking so that a FIFO in the container's place cannot hang the launcher; only a
+  // regular file is a container.
+  FileDescriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat info;
+  size_t length = 0;
+  bool tooLarge = false;
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      info.st_size > kCapacity ||
+      !ReadAll(fd.get(), m_data, static_cast<size_t>(kCapacity), &length, &tooLarge) ||
+      tooLarge) {
+    Release();
+    return false;
+  }
+  m_length = static_cast<int>(length);
+  return true;
+}
+
+bool MemBuffer::UnHaxorData666(const char* key) {
+  if (m_data == nullptr || key == nullptr) {
+    return false;
+  }
+  const size_t k = strnlen(key, 255);
+  if (k == 0) {
+    return false;
+  }
+  const size_t length = static_cast<size_t>(m_length);
+  unsigned char* block = m_data;
+  for (size_t i = 0; i < length; ++i) {
+    block[i] ^= static_cast<unsigned char>(key[i % k]);
+  }
+  for (size_t i = 8; i < length; ++i) {
+    block[i] ^= block[i % 8];
+  }
+  // Bytes 8 to 11 lie inside the 1 MiB buffer even for a shorter file (zeros there).
+  const uint32_t stored = static_cast<uint32_t>(block[8]) | (static_cast<uint32_t>(block[9]) << 8) |
+                          (static_cast<uint32_t>(block[10]) << 16) |
+                          (static_cast<uint32_t>(block[11]) << 24);
+  uint32_t sum = 0;
+  for (size_t i = 16; i < length; ++i) {
+    block[i] = static_cast<unsigned char>(~block[i]);
+    sum += block[i];
+  }
+  return stored == sum;
+}
+
+bool MemBuffer::ReadNarrow(size_t* count) {
+  m_scratch[0] = '\0';
+  if (m_data == nullptr || m_position < 0 || m_position >= kCapacity) {
+    return false;
+  }
+  const size_t start = static_cast<size_t>(m_position);
+  const size_t room = static_cast<size_t>(kCapacity) - start;
+  const void* zero = std::memchr(m_data + start, 0, room);
+  if (zero == nullptr) {
+    return false;  // runs past the end of the buffer
+  }
+  const size_t n = static_cast<size_t>(static_cast<const unsigned char*>(zero) - (m_data + start));
+  if (n >= static_cast<size_t>(kScratchSize)) {
+    return false;  // no room for it in the scratch buffer
+  }
+  std::memcpy(m_scratch, m_data + start, n + 1);
+  m_position += static_cast<int>(n + 1);
+  *count = n;
+  return true;
+}
+
+bool MemBuffer::ReadString(char** out) {
+  size_t n = 0;
+  if (!ReadNarrow(&n)) {
+    return false;
+  }
+  if (n == 0) {
+    *out = nullptr;
+    return true;
+  }
+  *out = new char[n + 1];
+  std::memcpy(*out, m_scratch, n + 1);
+  return true;
+}
+
+bool MemBuffer::ReadString(std::unique_ptr<std::u16string>* out) {
+  if (m_data == nullptr || m_position < 0 || m_position >= kCapacity) {
+    return false;
+  }
+  const size_t start = static_cast<size_t>(m_position);
+  const size_t units = (static_cast<size_t>(kCapacity) - start) / 2;
+  const unsigned char* p = m_data + start;
+  size_t n = 0;
+  while (n < kMaxUtf16Units) {
+    if (n >= units) {
+      return false;  // no terminator before the end of the buffer
+    }
+    if (p[2 * n] == 0 && p[2 * n + 1] == 0) {
+      break;
+    }
+    ++n;
+  }
+  if (n == 0) {
+    out->reset();
+  } else {
+    auto text = std::make_unique<std::u16string>(n, u'\0');
+    for (size_t i = 0; i < n; ++i) {
+      (*text)[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    }
+    *out = std::move(text);
+  }
+  m_position += static_cast<int>(2 * n + 2);
+  return true;
+}
+
+template <typename T>
+bool MemBuffer::ReadNumber(T* out) {
+  size_t n = 0;
+  if (!ReadNarrow(&n)) {
+    return false;
+  }
+  // strtol stops at the first byte that is not part of the number and gives 0 for none.
+  *out = static_cast<T>(std::strtol(m_scratch, nullptr, 10));
+  return true;
+}
+
+bool MemBuffer::ReadShortStr(short* out) {
+  int value = 0;
+  if (!ReadNumber(&value)) {
+    return false;
+  }
+  *out = static_cast<short>(value);
+  return true;
+}
+
+bool MemBuffer::ReadIntStr(int* out) { return ReadNumber(out); }
+
+bool MemBuffer::ReadUIntStr(unsigned* out) {
+  int value = 0;
+  if (!ReadNumber(&value)) {
+    return false;
+  }
+  *out = static_cast<unsigned>(value);
+  return true;
+}
+
+bool MemBuffer::ReadUnsLongStr(unsigned long* out) {
+  long value = 0;
+  if (!ReadNumber(&value)) {
+    return false;
+  }
+  *out = static_cast<unsigned long>(value);
+  return true;
+}
+
+bool MemBuffer::ReadBool(bool* out) {
+  if (m_data == nullptr || m_position < 0 || m_position >= kCapacity) {
+    return false;
+  }
+  *out = m_data[m_position] != 0;
+  m_position += 1;
+  return true;
+}
+
+bool MemBuffer::ReadInt32(int* out) {
+  if (m_data == nullptr || m_position < 0 || m_position > kCapacity - 4) {
+    return false;
+  }
+  const unsigned char* p = m_data + m_position;
+  *out = static_cast<int>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+  m_position += 4;
+  return true;
+}
