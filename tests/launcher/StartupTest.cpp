@@ -1,0 +1,153 @@
+// The real launcher copied into temporary bundles: what its exit status says about the
+// launch configuration and the product container, with no display at all.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "product/MemBuffer.h"
+#include "tools/vurpack/ContainerWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<uint8_t, 8> kMask = {9, 8, 7, 6, 5, 4, 3, 2};
+
+// A record that launches at once, has no texts and no pictures.
+std::vector<uint8_t> LaunchAtOnceRecord() {
+  vurpack::RecordWriter record;
+  record.Flag(true);
+  for (int i = 0; i < 4; ++i) record.Utf16(u"");
+  record.Flag(false);
+  record.Narrow("");  // string table without a name: empty
+  for (int i = 0; i < 2; ++i) {
+    record.Narrow("");
+    record.Int32(0);
+  }
+  return record.Bytes();
+}
+
+class Bundle {
+ public:
+  Bundle() {
+    char pattern[] = "/tmp/vur-bundle-XXXXXX";
+    m_root = mkdtemp(pattern);
+    fs::create_directories(m_root + "/Contents/MacOS");
+    fs::create_directories(m_root + "/Contents/Resources/vur_mac");
+    const char* bin = std::getenv("VUR_BIN_DIR");
+    fs::copy_file(std::string(bin ? bin : ".") + "/vur", m_root + "/Contents/MacOS/vur");
+  }
+  ~Bundle() { fs::remove_all(m_root); }
+
+  std::string Config() const { return m_root + "/Contents/Resources/.cfg.txt"; }
+  std::string Container() const { return m_root + "/Contents/Resources/vur_mac/vur.vur"; }
+
+  void WriteConfig(const std::string& content) const {
+    std::ofstream(Config(), std::ios::binary) << content;
+  }
+  void WriteContainer(const std::vector<uint8_t>& bytes) const {
+    std::ofstream out(Container(), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  void WriteContainerFor(const std::string& keyText) const {
+    WriteContainer(vurpack::ScrambleContainer(LaunchAtOnceRecord(), BuildContainerKey(keyText), kMask));
+  }
+
+  // Runs the launcher with no display and no preferences of the user's; its exit status.
+  int Run() const {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      unsetenv("DISPLAY");
+      unsetenv("WAYLAND_DISPLAY");
+      setenv("XDG_CONFIG_HOME", (m_root + "/config").c_str(), 1);
+      if (chdir("/") != 0) _exit(126);
+      const std::string vur = m_root + "/Contents/MacOS/vur";
+      execl(vur.c_str(), vur.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  std::string m_root;
+};
+
+TEST(Startup, IntactContainerThatLaunchesAtOnceExitsZero) {
+  Bundle bundle;
+  bundle.WriteConfig("123456789\n/NoSuchGame\nNoSuchGame\n");
+  bundle.WriteContainerFor("123456789");
+  EXPECT_EQ(bundle.Run(), 0);
+}
+
+TEST(Startup, RejectedContainersExitOne) {
+  struct Case {
+    const char* name;
+    void (*prepare)(const Bundle&);
+  };
+  const Case cases[] = {
+      {"damaged byte at 20",
+       [](const Bundle& b) {
+         auto bytes = vurpack::ScrambleContainer(LaunchAtOnceRecord(), BuildContainerKey("123456789"), kMask);
+         bytes[20] ^= 1;
+         b.WriteConfig("123456789\n/G\nG\n");
+         b.WriteContainer(bytes);
+       }},
+      {"missing container", [](const Bundle& b) { b.WriteConfig("123456789\n/G\nG\n"); }},
+      {"missing launch configuration", [](const Bundle& b) { b.WriteContainerFor("123456789"); }},
+      {"empty key line",
+       [](const Bundle& b) {
+         b.WriteConfig("\n/G\nG\n");
+         b.WriteContainerFor("123456789");
+       }},
+      {"wrong key",
+       [](const Bundle& b) {
+         b.WriteConfig("12345\n/G\nG\n");
+         b.WriteContainerFor("123456789");
+       }},
+      {"key line without the carriage return it was made with",
+       [](const Bundle& b) {
+         b.WriteConfig("123456\n/G\nG\n");
+         b.WriteContainerFor("123456\r");
+       }},
+      {"container is a folder",
+       [](const Bundle& b) {
+         b.WriteConfig("123456789\n/G\nG\n");
+         fs::create_directory(b.Container());
+       }},
+      {"container is a FIFO",
+       [](const Bundle& b) {
+         b.WriteConfig("123456789\n/G\nG\n");
+         mkfifo(b.Container().c_str(), 0600);
+       }},
+      {"launch configuration is a folder",
+       [](const Bundle& b) {
+         fs::create_directory(b.Config());
+         b.WriteContainerFor("123456789");
+       }},
+  };
+  for (const auto& c : cases) {
+    Bundle bundle;
+    c.prepare(bundle);
+    EXPECT_EQ(bundle.Run(), 1) << c.name;
+  }
+}
+
+TEST(Startup, CarriageReturnOfTheKeyLineIsPartOfTheKey) {
+  Bundle bundle;
+  bundle.WriteConfig("123456\r\n/NoSuchGame\r\nNoSuchGame\r\n");
+  bundle.WriteContainerFor("123456\r");
+  EXPECT_EQ(bundle.Run(), 0);
+}
+
+}  // namespace
