@@ -1,0 +1,66 @@
+#include "social/SimpleGetURL.h"
+
+#include <curl/curl.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/TextCodec.h"
+#include "social/BusyCursor.h"
+
+namespace {
+
+constexpr long kConnectTimeoutMs = 10000;
+constexpr long kTotalTimeoutMs = 15000;
+
+struct CurlDeleter {
+  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+
+// The answer is none of the launcher's business; taking all of it keeps the transfer going.
+size_t DiscardBody(char*, size_t size, size_t count, void*) { return size * count; }
+
+bool Configure(CURL* curl, const std::string& url) {
+  bool ok = curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK;
+  ok = ok && curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+  ok = ok && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+  ok = ok && curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK;
+  ok = ok && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+  ok = ok && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs) == CURLE_OK;
+  ok = ok && curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, HttpTotalTimeoutMs()) == CURLE_OK;
+  ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody) == CURLE_OK;
+  return ok;
+}
+
+}  // namespace
+
+long HttpTotalTimeoutMs() {
+  const char* text = std::getenv("VUR_HTTP_TIMEOUT_MS");
+  if (text == nullptr) {
+    return kTotalTimeoutMs;
+  }
+  long value = 0;
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, value);
+  if (error != std::errc() || stop != end || value < 1 || value > kTotalTimeoutMs) {
+    return kTotalTimeoutMs;
+  }
+  return value;
+}
+
+bool SimpleGetURL(const std::u16string* url) {
+  CurlHandle curl(curl_easy_init());
+  if (!curl || url == nullptr) {
+    return false;
+  }
+  const std::optional<std::string> bytes = platform::Utf16ToMacRoman(*url);
+  // A NUL would cut the URL short of what the caller built.
+  if (!bytes || bytes->find('\0') != std::string::npos || !Configure(curl.get(), *bytes)) {
+    return false;
+  }
+  BusyCursor busy;
+  return curl_easy_perform(curl.get()) == CURLE_OK;
+}
