@@ -1,0 +1,147 @@
+#include "product/Vur.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Preferences.h"
+#include "platform/TextCodec.h"
+#include "product/MemBuffer.h"
+#include "product/ProductRecord.h"
+#include "product/StringTable.h"
+#include "screens/ShowVurWindow.h"
+#include "winlayer/TextStyle.h"
+
+Vur* g_pVur = nullptr;
+int32_t g_imageOffesets[4] = {0, 0, 0, 0};
+
+namespace {
+
+// A container that cannot be read ends the run before anything is shown.
+[[noreturn]] void ExitDamaged() { std::exit(1); }
+
+char* CopyKey(const std::string& key) {
+  char* copy = new char[key.size() + 1];
+  std::memcpy(copy, key.c_str(), key.size() + 1);
+  return copy;
+}
+
+// "VUR_" + name + "_subscribed"; a null name counts as the empty name.
+std::u16string PreferenceKey(const std::u16string* productName) {
+  std::u16string key = platform::MacRomanToUtf16("VUR_");
+  if (productName != nullptr) {
+    key += *productName;
+  }
+  key += platform::MacRomanToUtf16("_subscribed");
+  return key;
+}
+
+}  // namespace
+
+Vur::Vur(const char* keyText) {
+  g_style = CreateTextStyle();
+  g_pVur = this;
+
+  m_szContainerKey = CopyKey(BuildContainerKey(keyText != nullptr ? keyText : ""));
+
+  MemBuffer buffer;
+  if (!buffer.Init("vur_mac\\vur.vur", m_szContainerKey)) {
+    ExitDamaged();
+  }
+
+  product::SettingsItems items;
+  if (!product::ReadSettingsItems(buffer, &items, nullptr)) {
+    ExitDamaged();
+  }
+  m_cfProductName = std::move(items.productName);
+  m_cfLinkUrl = std::move(items.linkUrl);
+  m_cfSubscribeUrl = std::move(items.subscribeUrl);
+  m_cfTellAFriendUrl = std::move(items.tellAFriendUrl);
+  m_bNoTellAFriend = items.noTellAFriend;
+
+  const int next = LoadStringMap(buffer.Bytes(), buffer.m_position);
+  if (next < 0) {
+    ExitDamaged();
+  }
+  buffer.m_position = next;
+
+  product::PictureBlock lower;
+  product::PictureBlock upper;
+  if (!product::ReadPictureBlocks(buffer, &lower, &upper, nullptr)) {
+    ExitDamaged();
+  }
+  g_imageOffesets[0] = lower.offset;
+  g_imageOffesets[1] = lower.length;
+  g_imageOffesets[2] = upper.offset;
+  g_imageOffesets[3] = upper.length;
+
+  buffer.Release();
+
+  m_bRunGame = false;
+  m_bSubscribed = GetSubscribed(m_cfProductName.get());
+
+  if (items.launchAtOnce) {
+    m_bRunGame = true;
+    return;
+  }
+  ShowVurWindow(this);
+}
+
+Vur::~Vur() {
+  m_cfLinkUrl.reset();
+  m_cfSubscribeUrl.reset();
+  m_cfTellAFriendUrl.reset();
+  m_cfProductName.reset();
+  delete[] m_szContainerKey;
+  m_szContainerKey = nullptr;
+  DisposeTextStyle(g_style);
+  g_style = nullptr;
+}
+
+void Vur::SetRunGame(bool run) { m_bRunGame = run; }
+
+void Vur::Subscribed() {
+  m_bSubscribed = true;
+  SetSubscribed(m_cfProductName.get());
+}
+
+int Vur::LoadStringMap(std::span<const unsigned char> data, int position) {
+  std::string name;
+  const int next = product::ReadStringTableName(data, position, &name, nullptr);
+  if (next < 0) {
+    return -1;
+  }
+  // The block name is the launcher's one diagnostic: plain text, no line end.
+  std::fwrite(name.data(), 1, name.size(), stderr);
+  std::fflush(stderr);
+  if (name.empty()) {
+    return next;
+  }
+  return product::ReadStringTableEntries(data, next, &m_stringMap, nullptr);
+}
+
+const std::u16string& Vur::GetS(const char* key) const {
+  static const std::u16string kNotFound = u"String not Found";
+  if (key == nullptr) {
+    return kNotFound;
+  }
+  const auto found = m_stringMap.find(key);
+  return found != m_stringMap.end() ? found->second : kNotFound;
+}
+
+int Vur::GetSL(const char* key) const {
+  static const std::u16string kNotFound = u"String not Found";
+  if (key == nullptr) {
+    return static_cast<int>(kNotFound.size());
+  }
+  const auto found = m_stringMap.find(key);
+  return static_cast<int>(found != m_stringMap.end() ? found->second.size() : kNotFound.size());
+}
+
+bool GetSubscribed(const std::u16string* productName) {
+  return platform::HasPreference(PreferenceKey(productName));
+}
+
+void SetSubscribed(const std::u16string* productName) {
+  platform::SetPreference(PreferenceKey(productName), u"1");
+}
