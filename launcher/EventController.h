@@ -13,6 +13,12 @@ class EventController {
  public:
   using Callback = void (*)();
 
+  EventController() = default;
+  // main never releases its controller; one that is released stops observing first.
+  ~EventController();
+  EventController(const EventController&) = delete;
+  EventController& operator=(const EventController&) = delete;
+
   // Registers for the workspace's termination notices. Returns false when the controller
   // cannot be made ready; main then ends the wait at once.
   bool Init(platform::Workspace* workspace, Callback callback);
@@ -26,6 +32,19 @@ class EventController {
   void AppTerminated(const platform::TerminationNotice& notice);
 
   std::u16string appName;
+
+  // True once there is nothing left to wait for: the game has terminated, or its launch
+  // failed, or nothing was launched.
+  bool WaitEnded() const { return !m_bLaunched || m_bWaitEnded; }
+
+ private:
+  void EndWait();
+
+  platform::Workspace* m_workspace = nullptr;  // observed since Init
+  int m_observerToken = 0;
+  Callback m_callback = nullptr;  // called once when the wait ends
+  bool m_bLaunched = false;
+  bool m_bWaitEnded = false;
 };
 
 extern platform::Workspace* ws;

@@ -1,0 +1,42 @@
+// Starts a program under a small reaper process of its own. The reaper makes itself a
+// child subreaper, so that everything the program leaves behind (children that outlive
+// it, double-forked helpers in new sessions) is handed back to the reaper when orphaned;
+// it exits only when the program and all of those have ended. The launcher then only has
+// to watch one process, the reaper, to learn when the game is truly over, and the
+// launcher itself never becomes a subreaper for processes it starts otherwise.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ProgramToStart {
+  std::string executable;        // path given to execve
+  std::string workingDirectory;  // the program starts here
+  std::vector<std::string> arguments;    // argv, argv[0] included
+  std::vector<std::string> environment;  // "NAME=value" entries
+};
+
+// The step of a start that failed.
+enum class StartStep { kNone, kPipe, kForkReaper, kSubreaper, kForkProgram, kChangeDirectory, kExec };
+
+struct ReaperStart {
+  pid_t reaper = -1;  // the reaper's pid when the program was started; watch it to learn the end
+  StartStep failedStep = StartStep::kNone;
+  int error = 0;  // errno of the failed step
+  bool Started() const { return failedStep == StartStep::kNone; }
+};
+
+// Forks the reaper and returns once the program has been executed or has failed to be.
+// On failure the reaper has already ended and been collected: nothing is left to watch.
+// On success the caller must collect the reaper (for example with a GLib child watch);
+// only the reaper's pid is ever waited for, never "any child".
+ReaperStart StartUnderReaper(const ProgramToStart& program);
+
+// Words for a failed step, e.g. "cannot change to the working folder".
+const char* DescribeStep(StartStep step);
+
+}  // namespace platform
