@@ -1,0 +1,106 @@
+#include "winlayer/InterfaceFile.h"
+
+#include <charconv>
+#include <memory>
+
+#include "platform/BundlePath.h"
+
+namespace winlayer {
+namespace {
+
+struct GObjectUnref {
+  void operator()(gpointer object) const { g_object_unref(object); }
+};
+using BuilderPtr = std::unique_ptr<GtkBuilder, GObjectUnref>;
+
+struct ErrorFree {
+  void operator()(GError* error) const { g_error_free(error); }
+};
+
+void SetError(std::string* error, const std::string& text) {
+  if (error) *error = text;
+}
+
+std::optional<uint32_t> ParseSignature(std::string_view text) {
+  if (text == "0") return 0u;
+  if (text.size() != 4) return std::nullopt;
+  uint32_t signature = 0;
+  for (char c : text) signature = (signature << 8) | static_cast<unsigned char>(c);
+  return signature;
+}
+
+std::optional<ControlId> OwnId(GtkWidget* widget) {
+  const char* name = gtk_buildable_get_name(GTK_BUILDABLE(widget));
+  return name ? ParseControlId(name) : std::nullopt;
+}
+
+// Depth-first, since overlays and boxes may hold the fields at any depth.
+GtkWidget* Search(GtkWidget* widget, const ControlId& id) {
+  if (auto own = OwnId(widget); own && *own == id) return widget;
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkWidget* found = nullptr;
+  for (GList* item = children; item && !found; item = item->next)
+    found = Search(GTK_WIDGET(item->data), id);
+  g_list_free(children);
+  return found;
+}
+
+}  // namespace
+
+std::optional<ControlId> ParseControlId(std::string_view builderId) {
+  builderId = builderId.substr(0, builderId.find('#'));
+  const size_t colon = builderId.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  auto signature = ParseSignature(builderId.substr(0, colon));
+  const std::string_view digits = builderId.substr(colon + 1);
+  int number = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (!signature || digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+    return std::nullopt;
+  return ControlId{*signature, number};
+}
+
+std::string InterfaceFilePath() { return platform::ResourcesPath() + "/VUR.ui"; }
+
+VurWindow* LoadWindow(const char* name, std::string* error) {
+  return LoadWindowFromFile(InterfaceFilePath(), name, error);
+}
+
+VurWindow* LoadWindowFromFile(const std::string& path, const char* name, std::string* error) {
+  if (!name) {
+    SetError(error, path + ": no window name given");
+    return nullptr;
+  }
+  BuilderPtr builder(gtk_builder_new());
+  gchar* ids[] = {const_cast<gchar*>(name), nullptr};
+  GError* raw = nullptr;
+  if (!gtk_builder_add_objects_from_file(builder.get(), path.c_str(), ids, &raw)) {
+    std::unique_ptr<GError, ErrorFree> failure(raw);
+    SetError(error, path + ": " + (failure ? failure->message : "cannot be read"));
+    return nullptr;
+  }
+  GObject* object = gtk_builder_get_object(builder.get(), name);
+  if (!object || !GTK_IS_WINDOW(object)) {
+    SetError(error, path + ": no window named \"" + name + "\"");
+    return nullptr;
+  }
+  GtkWindow* window = GTK_WINDOW(object);
+  // The builder's reference goes with it; GTK's list of toplevels keeps the window.
+  return AdoptWindow(window, FindContentView(window));
+}
+
+GtkWidget* FindWidgetById(GtkWidget* root, ControlId id) {
+  return root ? Search(root, id) : nullptr;
+}
+
+GtkWidget* FindControl(VurWindow* window, uint32_t signature, int number) {
+  if (!window || !window->window) return nullptr;
+  return FindWidgetById(GTK_WIDGET(window->window), ControlId{signature, number});
+}
+
+GtkWidget* FindContentView(GtkWindow* window) {
+  return FindWidgetById(GTK_WIDGET(window), ControlId{kContentViewSignature, kContentViewNumber});
+}
+
+}  // namespace winlayer

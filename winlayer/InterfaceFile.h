@@ -1,0 +1,61 @@
+// The interface file "VUR" (a GtkBuilder file, <bundle>/Contents/Resources/VUR.ui) and
+// the lookups by identifier. A builder id "SSSS:N" names the view or control whose ID is
+// (signature 'SSSS', number N); "0:N" has the signature 0. Anything after a '#' is not
+// part of the ID, so one file can hold the same ID in two windows ("mVue:101#VUR").
+//
+// Use: LoadWindow("VUR") gives a new, hidden VurWindow with its content view found (one
+// window per load, the file is closed again); FindControl(window, 'SSSS', N) finds an
+// edit field; winlayer::DisposeWindow (Window.h) ends the window.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "winlayer/Window.h"
+
+namespace winlayer {
+
+// 'mVue' and the like: four characters, the first in the high byte.
+constexpr uint32_t FourCharCode(const char (&code)[5]) {
+  return (static_cast<uint32_t>(static_cast<unsigned char>(code[0])) << 24) |
+         (static_cast<uint32_t>(static_cast<unsigned char>(code[1])) << 16) |
+         (static_cast<uint32_t>(static_cast<unsigned char>(code[2])) << 8) |
+         static_cast<uint32_t>(static_cast<unsigned char>(code[3]));
+}
+
+inline constexpr uint32_t kContentViewSignature = FourCharCode("mVue");
+inline constexpr int kContentViewNumber = 101;
+
+struct ControlId {
+  uint32_t signature = 0;
+  int number = 0;
+  bool operator==(const ControlId&) const = default;
+};
+
+// The ID a builder id carries; nullopt when it carries none.
+std::optional<ControlId> ParseControlId(std::string_view builderId);
+
+// <bundle>/Contents/Resources/VUR.ui
+std::string InterfaceFilePath();
+
+// Loads the window called name from the bundle's interface file. Null when the file or
+// the window cannot be loaded or the object is not a window; *error (when given) then
+// says which file and what is wrong.
+VurWindow* LoadWindow(const char* name, std::string* error = nullptr);
+
+// The same from the interface file at path (tests use their own files).
+VurWindow* LoadWindowFromFile(const std::string& path, const char* name,
+                              std::string* error = nullptr);
+
+// The widget of window whose ID is (signature, number); null when there is none.
+GtkWidget* FindWidgetById(GtkWidget* root, ControlId id);
+GtkWidget* FindControl(VurWindow* window, uint32_t signature, int number);
+
+// The content view ('mVue', 101) inside a toplevel.
+GtkWidget* FindContentView(GtkWindow* window);
+
+}  // namespace winlayer

@@ -1,0 +1,69 @@
+#include "winlayer/Window.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kWindowKey = "vur-window";
+
+// GTK may end a toplevel on its own (at exit, or a caller destroying the widget): the
+// VurWindow then forgets the widgets rather than keep pointers to dead ones. Connected
+// after every other destroy handler, so WM_DESTROY still sees them.
+void ForgetWidgets(GtkWidget*, gpointer data) {
+  auto* window = static_cast<VurWindow*>(data);
+  window->window = nullptr;
+  window->contentView = nullptr;
+  window->windowHandlers.clear();
+  window->viewHandlers.clear();
+}
+
+}  // namespace
+
+bool VurWindow::ListsCustomMessage(unsigned long message) const {
+  return std::find(customMessages.begin(), customMessages.end(), message) !=
+         customMessages.end();
+}
+
+namespace winlayer {
+
+VurWindow* AdoptWindow(GtkWindow* window, GtkWidget* contentView) {
+  if (!window) return nullptr;
+  auto* result = new VurWindow();
+  result->window = window;
+  result->contentView = contentView;
+  g_object_set_data(G_OBJECT(window), kWindowKey, result);
+  g_signal_connect_after(window, "destroy", G_CALLBACK(ForgetWidgets), result);
+  return result;
+}
+
+VurWindow* WindowOf(GtkWidget* widget) {
+  if (!widget) return nullptr;
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  if (!toplevel) return nullptr;
+  return static_cast<VurWindow*>(g_object_get_data(G_OBJECT(toplevel), kWindowKey));
+}
+
+void DisposeWindow(VurWindow* window) {
+  if (!window) return;
+  if (GtkWindow* toplevel = window->window) {
+    // Held across the destroy: a toplevel someone else still references survives it
+    // and must not lead back to the freed VurWindow.
+    g_object_ref(toplevel);
+    gtk_widget_destroy(GTK_WIDGET(toplevel));
+    g_signal_handlers_disconnect_by_data(toplevel, window);
+    g_object_set_data(G_OBJECT(toplevel), kWindowKey, nullptr);
+    g_object_unref(toplevel);
+  }
+  delete window;
+}
+
+bool ApplicationIsActive() {
+  GList* toplevels = gtk_window_list_toplevels();
+  bool active = false;
+  for (GList* item = toplevels; item && !active; item = item->next)
+    active = gtk_window_is_active(GTK_WINDOW(item->data));
+  g_list_free(toplevels);
+  return active;
+}
+
+}  // namespace winlayer

@@ -1,0 +1,66 @@
+// The window object behind a WindowRef: one GtkWindow loaded from the interface file,
+// its content view (the GtkDrawingArea ('mVue', 101)) and what the message layer keeps
+// per window.
+//
+// Use: winlayer::LoadWindow (InterfaceFile.h) makes one; InstallMacHandler (MacHandler.h)
+// attaches a window procedure for the main window; a dialog runner instead sets `proc`,
+// `customMessages` and `commandHandler` itself and connects its own GTK handlers to
+// `window` / `contentView`, reusing PointerInput.h for pointer messages.
+// winlayer::DisposeWindow ends it.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <vector>
+
+#include "winlayer/ClickCounter.h"
+#include "winlayer/WinTypes.h"
+
+// Receives the command events SendMessage(window, WM_COMMAND, commandId, attributes)
+// sends to the window; returns what SendMessage hands back. A window without one
+// passes such events on (kNotHandled).
+using CommandHandler = int (*)(VurWindow* window, unsigned long commandId, long attributes);
+
+struct VurWindow {
+  GtkWindow* window = nullptr;       // the toplevel; null once GTK has destroyed it
+  GtkWidget* contentView = nullptr;  // ('mVue', 101); null if the window has none
+
+  // The window procedure. Paint, pointer, window and custom messages go to it.
+  WndProc proc = nullptr;
+  // Custom message numbers (neither WM_COMMAND nor raised by the platform) this window
+  // receives through SendMessage; the main window lists none.
+  std::vector<unsigned long> customMessages;
+  CommandHandler commandHandler = nullptr;
+
+  // Pointer state: our own click counting, and the bounds last reported, so that a
+  // configure tells a move from a resize.
+  winlayer::ClickCounter clicks;
+  bool haveBounds = false;
+  int contentLeft = 0, contentTop = 0, contentWidth = 0, contentHeight = 0;
+
+  // Signal handlers connected by InstallMacHandler, so that a second installation
+  // replaces rather than doubles them.
+  std::vector<gulong> windowHandlers;
+  std::vector<gulong> viewHandlers;
+
+  bool ListsCustomMessage(unsigned long message) const;
+};
+
+namespace winlayer {
+
+// Wraps a GtkWindow (taking over its ownership) and its content view. The VurWindow is
+// attached to the GtkWindow, so WindowOf finds it again from any widget inside.
+VurWindow* AdoptWindow(GtkWindow* window, GtkWidget* contentView);
+
+// The VurWindow whose toplevel holds widget; null for widgets of other windows.
+VurWindow* WindowOf(GtkWidget* widget);
+
+// Destroys the GtkWindow (its destroy signal still reaches the handlers, so the
+// procedure gets WM_DESTROY) and frees the VurWindow. Null is ignored.
+void DisposeWindow(VurWindow* window);
+
+// True while one of the process's toplevel windows is the active one: the launcher is
+// "in front". Input and window changes are translated only then.
+bool ApplicationIsActive();
+
+}  // namespace winlayer
