@@ -15,6 +15,7 @@ import sys
 from urllib.parse import parse_qsl, urlsplit
 
 ANSWERS = {
+    "/": "This is the demo product's web page.",
     "/subscribe": "Thank you: the address is on the demo newsletter list.",
     "/tellafriend": "Thank you: the demo told your friend about the game.",
 }
