@@ -2,9 +2,19 @@
 // (1 pt = 1 px), colour. Created and disposed by the settings object.
 #pragma once
 
-struct TextStyle;
+#include <string>
+
+struct TextStyle {
+  std::string fontName;  // empty: the text engine's default font
+  int size = 12;         // points
+  float red = 0.0f;
+  float green = 0.0f;
+  float blue = 0.0f;
+  float alpha = 1.0f;
+};
 
 extern TextStyle* g_style;
 
+// A new style with the text engine's default font, 12 points, opaque black.
 TextStyle* CreateTextStyle();
 void DisposeTextStyle(TextStyle* style);

@@ -1,0 +1,59 @@
+// TextOut and its helpers: text in the shared style, with its baseline starting at the
+// given point, optionally centred on it by the width of its ink.
+#include "winlayer/Text.h"
+
+#include <cairo.h>
+
+#include "winlayer/TextLayout.h"
+#include "winlayer/TextStyle.h"
+
+int g_TextAlign = 0;
+
+namespace {
+
+constexpr int kAlignCentre = 2;
+
+// Drawing still works before the settings object made the style: the defaults apply.
+const TextStyle& CurrentStyle() {
+  static const TextStyle fallback;
+  return g_style != nullptr ? *g_style : fallback;
+}
+
+}  // namespace
+
+void SetTextColor(unsigned long colour) {
+  if (g_style == nullptr) return;
+  g_style->red = static_cast<float>(static_cast<double>(colour & 0xFF) / 255.0);
+  g_style->green = static_cast<float>(static_cast<double>((colour >> 8) & 0xFF) / 255.0);
+  g_style->blue = static_cast<float>(static_cast<double>((colour >> 16) & 0xFF) / 255.0);
+  g_style->alpha = 1.0f;
+}
+
+void SetTextFont(const char* fullName, int size) {
+  if (g_style == nullptr) return;
+  g_style->fontName = fullName != nullptr ? fullName : "";
+  g_style->size = size;
+}
+
+void TextOut(CGContextRef target, int x, int y, const std::u16string* text, int /*length*/) {
+  if (target == nullptr || text == nullptr) return;
+  const TextStyle& style = CurrentStyle();
+  PangoLayoutHolder layout = MakeTextLayout(target, *text, style);
+  if (!layout) return;
+  int penX = x;
+  if (g_TextAlign == kAlignCentre) penX = x - TextInkWidth(layout.get()) / 2;
+  cairo_save(target);
+  cairo_set_source_rgba(target, style.red, style.green, style.blue, 1.0);
+  cairo_move_to(target, penX, y);
+  pango_cairo_show_layout_line(target, pango_layout_get_line_readonly(layout.get(), 0));
+  cairo_new_path(target);  // leave no current point behind for the caller's drawing
+  cairo_restore(target);
+}
+
+void TextOutHelp(CGContextRef target, int x, int y, const std::u16string* text, int length,
+                 unsigned long colour1, unsigned long colour2) {
+  SetTextColor(colour1);
+  TextOut(target, x, y, text, length);
+  SetTextColor(colour2);
+  TextOut(target, x + 1, y, text, length);
+}

@@ -1,0 +1,53 @@
+// Builds the one-line Pango layout used by TextOut; the artwork assumes 72 dpi, so the
+// pangocairo context is set to it instead of Pango's default 96.
+#include "winlayer/TextLayout.h"
+
+#include "platform/TextCodec.h"
+
+namespace {
+
+constexpr double kTextResolution = 72.0;
+
+struct FontDescriptionFree {
+  void operator()(PangoFontDescription* description) const {
+    pango_font_description_free(description);
+  }
+};
+
+std::unique_ptr<PangoFontDescription, FontDescriptionFree> DescriptionFor(
+    const TextStyle& style) {
+  std::unique_ptr<PangoFontDescription, FontDescriptionFree> description(
+      pango_font_description_new());
+  if (!style.fontName.empty()) {
+    pango_font_description_set_family(description.get(), style.fontName.c_str());
+  }
+  if (style.size > 0) {
+    pango_font_description_set_size(description.get(), style.size * PANGO_SCALE);
+  }
+  return description;
+}
+
+}  // namespace
+
+PangoLayoutHolder MakeTextLayout(cairo_t* target, std::u16string_view text,
+                                 const TextStyle& style) {
+  if (target == nullptr || cairo_status(target) != CAIRO_STATUS_SUCCESS) return nullptr;
+  PangoLayoutHolder layout(pango_cairo_create_layout(target));
+  if (!layout) return nullptr;
+  pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()),
+                                     kTextResolution);
+  pango_layout_context_changed(layout.get());
+  // One run on one line, as the text was given: a line break is drawn, not applied.
+  pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
+  pango_layout_set_font_description(layout.get(), DescriptionFor(style).get());
+  const std::string utf8 = platform::Utf16ToUtf8(text);
+  pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
+  return layout;
+}
+
+int TextInkWidth(PangoLayout* layout) {
+  PangoRectangle ink{};
+  pango_layout_line_get_pixel_extents(pango_layout_get_line_readonly(layout, 0), &ink,
+                                      nullptr);
+  return ink.width;
+}
