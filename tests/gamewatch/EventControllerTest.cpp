@@ -127,10 +127,10 @@ TEST(EventController, ANoticeEndsTheWaitAndAMismatchedNameIsToldOnce) {
 }
 
 TEST(EventController, InitNeedsAWorkspaceAndNothingLaunchedMeansNoWait) {
+  platform::Workspace workspace;  // outlives the controller that observes it
   EventController controller;
   EXPECT_FALSE(controller.Init(nullptr, nullptr));
   EXPECT_TRUE(controller.WaitEnded());
-  platform::Workspace workspace;
   EXPECT_TRUE(controller.Init(&workspace, nullptr));
   EXPECT_FALSE(controller.Init(&workspace, nullptr));  // once only
   RunAsMain(controller);  // nothing launched: returns at once
