@@ -1,0 +1,87 @@
+// vurpack build: a manifest and a key text in, a container the launcher accepts out.
+#include <glib.h>
+
+#include <array>
+#include <cstdio>
+#include <random>
+
+#include "product/MemBuffer.h"
+#include "tools/vurpack/Commands.h"
+#include "tools/vurpack/ContainerWriter.h"
+#include "tools/vurpack/Manifest.h"
+
+namespace vurpack {
+
+namespace {
+
+int Fail(const std::string& what) {
+  std::fprintf(stderr, "vurpack build: %s\n", what.c_str());
+  return 1;
+}
+
+std::optional<std::array<uint8_t, 8>> ParseMask(const std::string& hex) {
+  if (hex.size() != 16) {
+    return std::nullopt;
+  }
+  std::array<uint8_t, 8> mask = {};
+  for (size_t i = 0; i < 8; ++i) {
+    const int high = g_ascii_xdigit_value(hex[2 * i]);
+    const int low = g_ascii_xdigit_value(hex[2 * i + 1]);
+    if (high < 0 || low < 0) {
+      return std::nullopt;
+    }
+    mask[i] = static_cast<uint8_t>(high * 16 + low);
+  }
+  return mask;
+}
+
+std::array<uint8_t, 8> RandomMask() {
+  std::random_device source;
+  std::array<uint8_t, 8> mask = {};
+  for (uint8_t& byte : mask) {
+    byte = static_cast<uint8_t>(source());
+  }
+  return mask;
+}
+
+}  // namespace
+
+int Build(const std::string& manifestPath, const std::string& keyText, const std::string& out,
+          const std::optional<std::string>& maskHex) {
+  std::array<uint8_t, 8> mask = RandomMask();
+  if (maskHex) {
+    const auto parsed = ParseMask(*maskHex);
+    if (!parsed) {
+      return Fail("--mask needs 16 hex digits (8 bytes), got \"" + *maskHex + "\"");
+    }
+    mask = *parsed;
+  }
+  if (keyText.size() > 762) {
+    return Fail("key text is over 762 characters");
+  }
+  const std::string key = BuildContainerKey(keyText);
+  if (key.empty()) {
+    return Fail("key text \"" + keyText + "\" gives an empty key");
+  }
+  std::string error;
+  const std::optional<Manifest> manifest = LoadManifest(manifestPath, &error);
+  if (!manifest) {
+    return Fail(error);
+  }
+  const std::vector<uint8_t> container = ScrambleContainer(EncodeRecord(*manifest), key, mask);
+  if (container.size() > static_cast<size_t>(MemBuffer::kCapacity)) {
+    return Fail("container would be " + std::to_string(container.size()) +
+                " bytes, over the 1048576-byte (1 MiB) limit");
+  }
+  GError* raw = nullptr;
+  // Written to a temporary file and renamed, so a failed build leaves no half container.
+  if (!g_file_set_contents(out.c_str(), reinterpret_cast<const char*>(container.data()),
+                           static_cast<gssize>(container.size()), &raw)) {
+    const std::string message = raw->message;
+    g_error_free(raw);
+    return Fail("cannot write " + out + ": " + message);
+  }
+  return 0;
+}
+
+}  // namespace vurpack

@@ -1,0 +1,305 @@
+#include "tools/vurpack/Manifest.h"
+
+#include <glib.h>
+
+#include <memory>
+
+#include "platform/TextCodec.h"
+#include "product/StringTable.h"
+#include "tools/vurpack/ContainerWriter.h"
+
+namespace vurpack {
+
+namespace {
+
+constexpr size_t kMaxUtf16Text = 65536;
+constexpr size_t kMaxNarrowText = 255;
+
+struct KeyFileDeleter {
+  void operator()(GKeyFile* file) const { g_key_file_free(file); }
+};
+struct ErrorDeleter {
+  void operator()(GError* error) const { g_error_free(error); }
+};
+struct CharDeleter {
+  void operator()(char* text) const { g_free(text); }
+};
+struct StrvDeleter {
+  void operator()(char** list) const { g_strfreev(list); }
+};
+using KeyFile = std::unique_ptr<GKeyFile, KeyFileDeleter>;
+using Error = std::unique_ptr<GError, ErrorDeleter>;
+using GText = std::unique_ptr<char, CharDeleter>;
+using GStrv = std::unique_ptr<char*, StrvDeleter>;
+
+// Reads one manifest; every failure says the file and the item.
+class Reader {
+ public:
+  Reader(GKeyFile* file, std::string folder, std::string path, std::string* error)
+      : m_file(file), m_folder(std::move(folder)), m_path(std::move(path)), m_error(error) {}
+
+  bool Fail(const std::string& what) {
+    *m_error = m_path + ": " + what;
+    return false;
+  }
+
+  bool Has(const char* group, const char* key) {
+    return g_key_file_has_key(m_file, group, key, nullptr);
+  }
+
+  // A text item, with the key file's own escapes (\s \n \t \r \\) resolved.
+  bool Text(const char* group, const char* key, std::string* out) {
+    out->clear();
+    if (!Has(group, key)) {
+      return true;
+    }
+    GError* raw = nullptr;
+    GText value(g_key_file_get_string(m_file, group, key, &raw));
+    const Error error(raw);
+    if (!value) {
+      return Fail(std::string("[") + group + "] " + key + ": " + error->message);
+    }
+    *out = value.get();
+    return true;
+  }
+
+  bool Utf16(const char* group, const char* key, std::u16string* out) {
+    std::string text;
+    if (!Text(group, key, &text)) {
+      return false;
+    }
+    std::optional<std::u16string> units = platform::Utf8ToUtf16(text);
+    if (!units) {
+      return Fail(std::string("[") + group + "] " + key + " is not valid UTF-8");
+    }
+    if (units->size() > kMaxUtf16Text) {
+      return Fail(std::string("[") + group + "] " + key + " is longer than 65536 UTF-16 units");
+    }
+    *out = std::move(*units);
+    return true;
+  }
+
+  bool MacRoman(const char* group, const char* key, size_t limit, std::string* out) {
+    std::string text;
+    if (!Text(group, key, &text)) {
+      return false;
+    }
+    return ToMacRoman(text, std::string("[") + group + "] " + key, limit, out);
+  }
+
+  bool ToMacRoman(const std::string& text, const std::string& what, size_t limit,
+                  std::string* out) {
+    std::optional<std::u16string> units = platform::Utf8ToUtf16(text);
+    std::optional<std::string> bytes =
+        units ? platform::Utf16ToMacRoman(*units) : std::optional<std::string>();
+    if (!bytes) {
+      return Fail(what + " has a character that Mac Roman cannot hold");
+    }
+    if (bytes->size() > limit) {
+      return Fail(what + " is " + std::to_string(bytes->size()) + " bytes, over the " +
+                  std::to_string(limit) + "-byte limit");
+    }
+    *out = std::move(*bytes);
+    return true;
+  }
+
+  bool Flag(const char* group, const char* key, bool* out) {
+    *out = false;
+    if (!Has(group, key)) {
+      return true;
+    }
+    GError* raw = nullptr;
+    *out = g_key_file_get_boolean(m_file, group, key, &raw);
+    const Error error(raw);
+    if (error) {
+      return Fail(std::string("[") + group + "] " + key + " must be true or false");
+    }
+    return true;
+  }
+
+  std::string Resolve(const std::string& name) const {
+    if (g_path_is_absolute(name.c_str())) {
+      return name;
+    }
+    return m_folder + "/" + name;
+  }
+
+  bool ReadFile(const std::string& name, std::string* contents) {
+    const std::string path = Resolve(name);
+    gchar* data = nullptr;
+    gsize length = 0;
+    GError* raw = nullptr;
+    if (!g_file_get_contents(path.c_str(), &data, &length, &raw)) {
+      const Error error(raw);
+      return Fail("cannot read " + path + ": " + error->message);
+    }
+    const GText owner(data);
+    contents->assign(data, length);
+    return true;
+  }
+
+  // One "key=value" entry as written; description names it in an error.
+  bool Entry(const std::string& text, const std::string& description, Manifest* manifest) {
+    std::optional<std::u16string> units = platform::Utf8ToUtf16(text);
+    if (!units) {
+      return Fail(description + " is not valid UTF-8");
+    }
+    if (units->size() > product::kMaxTableEntry) {
+      return Fail(description + " is " + std::to_string(units->size()) +
+                  " UTF-16 units, over the 2047-unit limit");
+    }
+    const std::u16string key = units->substr(0, units->find(u'='));
+    if (!platform::Utf16ToMacRoman(key)) {
+      return Fail(description + ": key has a character that Mac Roman cannot hold");
+    }
+    manifest->entries.push_back(std::move(*units));
+    return true;
+  }
+
+  // The strings file: one entry a line; empty lines and lines starting with "#" are skipped.
+  bool EntriesFromFile(const std::string& name, Manifest* manifest) {
+    std::string contents;
+    if (!ReadFile(name, &contents)) {
+      return false;
+    }
+    size_t start = 0;
+    int lineNumber = 0;
+    while (start < contents.size()) {
+      size_t end = contents.find('\n', start);
+      if (end == std::string::npos) {
+        end = contents.size();
+      }
+      std::string line = contents.substr(start, end - start);
+      start = end + 1;
+      ++lineNumber;
+      if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+      }
+      if (line.empty() || line[0] == '#') {
+        continue;
+      }
+      if (!Entry(line, Resolve(name) + " line " + std::to_string(lineNumber), manifest)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Inline entries: the raw text after "=", so the table's own escapes pass unchanged.
+  bool EntriesInline(Manifest* manifest) {
+    if (!g_key_file_has_group(m_file, "entries")) {
+      return true;
+    }
+    GStrv keys(g_key_file_get_keys(m_file, "entries", nullptr, nullptr));
+    for (char** key = keys.get(); key != nullptr && *key != nullptr; ++key) {
+      GText value(g_key_file_get_value(m_file, "entries", *key, nullptr));
+      const std::string entry = std::string(*key) + "=" + (value ? value.get() : "");
+      if (!Entry(entry, std::string("[entries] ") + *key, manifest)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool Picture(const char* fileKey, const char* nameKey, PictureSource* picture) {
+    std::string file;
+    if (!Text("pictures", fileKey, &file)) {
+      return false;
+    }
+    if (file.empty()) {
+      return MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
+    }
+    std::string contents;
+    if (!ReadFile(file, &contents)) {
+      return false;
+    }
+    picture->bytes.assign(contents.begin(), contents.end());
+    if (Has("pictures", nameKey)) {
+      return MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
+    }
+    const GText base(g_path_get_basename(file.c_str()));
+    return ToMacRoman(base.get(), std::string("[pictures] ") + fileKey + " file name",
+                      kMaxNarrowText, &picture->name);
+  }
+
+ private:
+  GKeyFile* m_file;
+  std::string m_folder;
+  std::string m_path;
+  std::string* m_error;
+};
+
+bool ReadProduct(Reader& reader, Manifest* manifest) {
+  return reader.Flag("product", "launch_at_once", &manifest->launchAtOnce) &&
+         reader.Utf16("product", "name", &manifest->productName) &&
+         reader.Utf16("product", "link_url", &manifest->linkUrl) &&
+         reader.Utf16("product", "subscribe_url", &manifest->subscribeUrl) &&
+         reader.Utf16("product", "tell_a_friend_url", &manifest->tellAFriendUrl) &&
+         reader.Flag("product", "no_tell_a_friend", &manifest->noTellAFriend);
+}
+
+bool ReadStrings(Reader& reader, Manifest* manifest) {
+  if (!reader.MacRoman("strings", "name", product::kMaxTableName, &manifest->tableName)) {
+    return false;
+  }
+  std::string file;
+  if (!reader.Text("strings", "file", &file)) {
+    return false;
+  }
+  if (!file.empty() && !reader.EntriesFromFile(file, manifest)) {
+    return false;
+  }
+  if (!reader.EntriesInline(manifest)) {
+    return false;
+  }
+  if (manifest->tableName.empty() && !manifest->entries.empty()) {
+    return reader.Fail("[strings] name is empty, so the launcher would read none of the entries");
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Manifest> LoadManifest(const std::string& path, std::string* error) {
+  KeyFile file(g_key_file_new());
+  GError* raw = nullptr;
+  if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, &raw)) {
+    const Error owner(raw);
+    *error = path + ": " + owner->message;
+    return std::nullopt;
+  }
+  const GText folder(g_path_get_dirname(path.c_str()));
+  Reader reader(file.get(), folder.get(), path, error);
+  Manifest manifest;
+  if (!ReadProduct(reader, &manifest) || !ReadStrings(reader, &manifest) ||
+      !reader.Picture("lower", "lower_name", &manifest.lower) ||
+      !reader.Picture("upper", "upper_name", &manifest.upper)) {
+    return std::nullopt;
+  }
+  return manifest;
+}
+
+std::vector<uint8_t> EncodeRecord(const Manifest& manifest) {
+  RecordWriter record;
+  record.Flag(manifest.launchAtOnce);
+  record.Utf16(manifest.productName);
+  record.Utf16(manifest.linkUrl);
+  record.Utf16(manifest.subscribeUrl);
+  record.Utf16(manifest.tellAFriendUrl);
+  record.Flag(manifest.noTellAFriend);
+  record.Narrow(manifest.tableName);
+  if (!manifest.tableName.empty()) {
+    record.Int32(static_cast<int32_t>(manifest.entries.size()));
+    for (const std::u16string& entry : manifest.entries) {
+      record.Utf16(entry);
+    }
+  }
+  for (const PictureSource* picture : {&manifest.lower, &manifest.upper}) {
+    record.Narrow(picture->name);
+    record.Int32(static_cast<int32_t>(picture->bytes.size()));
+    record.Raw(picture->bytes);
+  }
+  return record.Bytes();
+}
+
+}  // namespace vurpack

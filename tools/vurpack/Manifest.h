@@ -1,0 +1,36 @@
+// The publisher's description of a product: a small key file naming every item of the
+// container's record. README.md in this folder gives the format.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vurpack {
+
+struct PictureSource {
+  std::string name;             // the block's name (Mac Roman bytes)
+  std::vector<uint8_t> bytes;   // the picture file, as it is; empty when none is given
+};
+
+struct Manifest {
+  bool launchAtOnce = false;
+  std::u16string productName;
+  std::u16string linkUrl;
+  std::u16string subscribeUrl;
+  std::u16string tellAFriendUrl;
+  bool noTellAFriend = false;
+  std::string tableName;                 // Mac Roman bytes
+  std::vector<std::u16string> entries;   // "key=value", escapes as written
+  PictureSource lower;
+  PictureSource upper;
+};
+
+// Reads and checks the manifest at path; nullopt with *error saying what is wrong.
+std::optional<Manifest> LoadManifest(const std::string& path, std::string* error);
+
+// The record bytes the manifest describes.
+std::vector<uint8_t> EncodeRecord(const Manifest& manifest);
+
+}  // namespace vurpack
