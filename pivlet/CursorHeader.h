@@ -1,0 +1,31 @@
+// The one thing the plug-in reads from a cursor file itself: the hot spot of the first image,
+// from the first directory entry of the icon/cursor header. Everything else about the file is
+// left to the image loader.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace pivlet {
+
+struct HotSpot {
+  uint16_t x = 0;
+  uint16_t y = 0;
+};
+
+// How many leading bytes of a cursor file are kept for the header.
+inline constexpr size_t kCursorHeaderBytes = 40;
+
+// The hot spot from bytes 10-11 (x) and 12-13 (y), unsigned 16-bit little-endian; nothing
+// when the bytes are too few to hold it. Type and image count are deliberately not checked:
+// an icon file is loaded too, its planes and bit count then standing in for the hot spot.
+std::optional<HotSpot> ReadCursorHotSpot(std::span<const std::byte> header);
+
+// The first kCursorHeaderBytes bytes of the regular file at path (fewer if it is shorter);
+// nothing when it cannot be opened or read, or is no regular file (a FIFO would hang us).
+std::optional<std::span<const std::byte>> ReadCursorHeader(
+    const char* path, std::span<std::byte, kCursorHeaderBytes> buffer);
+
+}  // namespace pivlet

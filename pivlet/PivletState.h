@@ -1,0 +1,34 @@
+// The plug-in's process-wide state: one set per game process, zero at load, never released.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <cstdint>
+
+#include "pivlet/CursorStack.h"
+#include "pivlet/WeakRef.h"
+
+namespace pivlet {
+
+class TrackingRectObject;
+
+inline constexpr int32_t kSlotCount = 16;
+inline constexpr int32_t kNoCursor = -1;
+
+inline bool IsSlotId(int32_t id) { return id >= 0 && id < kSlotCount; }
+
+extern GdkCursor* cursorsArray[kSlotCount];  // slot i: the cursor loaded for id i, or none
+extern GdkPixbuf* imagesArray[kSlotCount];   // the image each slot's cursor was made from
+extern GdkCursor* currentCursor;             // our cursor now pushed on the stack, or none
+extern int32_t currentCursorId;              // the selected id; -1 for none; starts at 0
+extern TrackingRectObject* pTrackMgr;        // owner of the tracking rectangle, once installed
+extern WeakRef<GtkWidget> view;              // content view found by the last InitializeCursor
+
+CursorStack& TheCursorStack();
+
+}  // namespace pivlet
+
+extern "C" {
+__attribute__((visibility("default"))) void InitializeCursor(int32_t id, const char* path) noexcept;
+__attribute__((visibility("default"))) void SetCurrentCursor(int32_t id) noexcept;
+}
