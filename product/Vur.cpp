@@ -38,14 +38,23 @@ std::u16string PreferenceKey(const std::u16string* productName) {
 
 }  // namespace
 
-Vur::Vur(const char* keyText) {
+Vur::Vur(const char* keyText) { Construct(keyText, nullptr); }
+
+Vur::Vur(const char* keyText, const std::string& containerPath) {
+  Construct(keyText, &containerPath);
+}
+
+void Vur::Construct(const char* keyText, const std::string* containerPath) {
   g_style = CreateTextStyle();
   g_pVur = this;
 
   m_szContainerKey = CopyKey(BuildContainerKey(keyText != nullptr ? keyText : ""));
 
   MemBuffer buffer;
-  if (!buffer.Init("vur_mac\\vur.vur", m_szContainerKey)) {
+  const bool loaded = containerPath != nullptr
+                          ? buffer.InitFromPath(*containerPath, m_szContainerKey)
+                          : buffer.Init("vur_mac\\vur.vur", m_szContainerKey);
+  if (!loaded) {
     ExitDamaged();
   }
 

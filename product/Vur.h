@@ -13,6 +13,9 @@ class Vur {
   // keyText is line 1 of the launch configuration. Ends the process with status 1 when
   // the container cannot be read; shows the start screen unless told to launch at once.
   explicit Vur(const char* keyText);
+  // The same steps with the container read from containerPath instead of the bundle's
+  // Resources folder (tools and tests).
+  Vur(const char* keyText, const std::string& containerPath);
   ~Vur();
   Vur(const Vur&) = delete;
   Vur& operator=(const Vur&) = delete;
@@ -37,6 +40,9 @@ class Vur {
   bool m_bSubscribed = false;
   bool m_bRunGame = false;
   char* m_szContainerKey = nullptr;  // new[]; the key the container was opened with
+
+ private:
+  void Construct(const char* keyText, const std::string* containerPath);
 };
 
 extern Vur* g_pVur;

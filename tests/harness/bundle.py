@@ -40,7 +40,9 @@ Bundle attributes and helpers:
   .add_script_game(relpath="/Game", body=...) -> path of an executable script,
   .add_app_game(relpath="/Game.app", body=...) -> path of <Name>.app/Contents/MacOS/<Name>.
 Module helpers: build_container(manifest, key_text, out, work_dir, mask=DEFAULT_MASK),
-  inspect(container, key_text), check(container, key_text) -> CompletedProcess.
+  inspect(container, key_text), check(container, key_text) -> CompletedProcess,
+  container_key(key_text) -> key bytes, scramble(record, key_text, mask=b"...") -> container
+  bytes from clear record bytes (for containers vurpack build would refuse to make).
 """
 import json
 import os
@@ -176,6 +178,48 @@ def inspect(container, key_text):
     done = subprocess.run([_bin("vurpack"), "inspect", container, key_text],
                           capture_output=True, text=True, timeout=60)
     return json.loads(done.stdout)
+
+
+def _group_value(group):
+    """A three-character group read as a decimal number the way the launcher does."""
+    text = group.lstrip(" \t\n\v\f\r")
+    sign = 1
+    if text[:1] in ("+", "-"):
+        sign = -1 if text[0] == "-" else 1
+        text = text[1:]
+    digits = ""
+    for c in text:
+        if not c.isdigit() or not c.isascii():
+            break
+        digits += c
+    return sign * int(digits) if digits else 0
+
+
+def container_key(key_text):
+    """The key bytes for a key text (b"" for none): ~value of each 3-character group."""
+    key = bytearray()
+    for start in range(0, len(key_text), 3):
+        byte = ~_group_value(key_text[start:start + 3]) & 0xFF
+        if byte == 0:
+            break
+        key.append(byte)
+    return bytes(key)
+
+
+def scramble(record, key_text, mask=bytes.fromhex(DEFAULT_MASK)):
+    """A container from the clear record bytes: header, checksum, complement, mask, key."""
+    block = bytearray(mask[:8]) + bytearray(11) + bytearray(record)
+    total = sum(block[16:]) & 0xFFFFFFFF
+    block[8:12] = total.to_bytes(4, "little")
+    for i in range(16, len(block)):
+        block[i] ^= 0xFF
+    for i in range(8, len(block)):
+        block[i] ^= block[i % 8]
+    key = container_key(key_text)
+    if key:
+        for i in range(len(block)):
+            block[i] ^= key[i % len(key)]
+    return bytes(block)
 
 
 def _write_executable(path, body):

@@ -1,0 +1,158 @@
+// The stored preferences: reversible key encoding, values on disk when the call returns,
+// products kept apart, any value counting as subscribed, and an unparsable file kept.
+#include <gtest/gtest.h>
+
+#include <glib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Preferences.h"
+#include "product/Vur.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Keys as a fresh key-file parser reads them back from the file on disk.
+std::set<std::u16string> KeysOnDisk() {
+  GKeyFile* file = g_key_file_new();
+  std::set<std::u16string> keys;
+  if (g_key_file_load_from_file(file, platform::PreferencesPath().c_str(), G_KEY_FILE_NONE,
+                                nullptr)) {
+    gchar** names = g_key_file_get_keys(file, "Preferences", nullptr, nullptr);
+    for (gchar** name = names; name != nullptr && *name != nullptr; ++name) {
+      keys.insert(platform::DecodePreferenceKey(*name).value_or(u"<undecodable>"));
+    }
+    g_strfreev(names);
+  }
+  g_key_file_free(file);
+  return keys;
+}
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("XDG_CONFIG_HOME"), nullptr);
+    fs::remove_all(fs::path(platform::PreferencesPath()).parent_path());
+  }
+};
+
+const std::vector<std::u16string> kAwkwardKeys = {
+    u"VUR__subscribed", u"a=b", u"[group]", u"key[de]", u" spaces  around ", u"line\nfeed",
+    u"cr\r", u"caf\u00e9", u"\u65e5\u672c", u"", u"%", u"%0041", u"A", u"#comment",
+    u"tab\t", u"back\\slash", std::u16string(1, u'\xD800'), u"\U0001F600", u";semi",
+    std::u16string(1, u'\0'),
+};
+
+TEST_F(PreferencesTest, KeyEncodingIsReversibleAndDistinct) {
+  std::set<std::string> encoded;
+  for (const auto& key : kAwkwardKeys) {
+    const std::string stored = platform::EncodePreferenceKey(key);
+    EXPECT_EQ(platform::DecodePreferenceKey(stored), key) << stored;
+    EXPECT_TRUE(encoded.insert(stored).second) << stored;
+  }
+  EXPECT_EQ(platform::EncodePreferenceKey(u"VUR_Plain-1.0_subscribed"), "VUR_Plain-1.0_subscribed");
+  for (const char* bad : {"", "%12", "%00G1", "a b", "a=b", "%004"}) {
+    EXPECT_EQ(platform::DecodePreferenceKey(bad), std::nullopt) << bad;
+  }
+}
+
+TEST_F(PreferencesTest, AwkwardKeysSurviveTheFile) {
+  for (const auto& key : kAwkwardKeys) {
+    ASSERT_TRUE(platform::SetPreference(key, u"1"));
+  }
+  const std::set<std::u16string> expected(kAwkwardKeys.begin(), kAwkwardKeys.end());
+  EXPECT_EQ(KeysOnDisk(), expected);
+  for (const auto& key : kAwkwardKeys) {
+    EXPECT_TRUE(platform::HasPreference(key));
+    EXPECT_EQ(platform::GetPreference(key), u"1");
+  }
+  EXPECT_FALSE(platform::HasPreference(u"a=c"));
+}
+
+TEST_F(PreferencesTest, SubscriptionKeysAndValues) {
+  const std::u16string plain = u"Plain Game";
+  const std::u16string other = u"Other Game";
+  EXPECT_FALSE(GetSubscribed(&plain));
+  SetSubscribed(&plain);
+  // On disk before the call returned, under the exact key text.
+  EXPECT_EQ(KeysOnDisk(), std::set<std::u16string>{u"VUR_Plain Game_subscribed"});
+  EXPECT_EQ(platform::GetPreference(u"VUR_Plain Game_subscribed"), u"1");
+  EXPECT_TRUE(GetSubscribed(&plain));
+  EXPECT_FALSE(GetSubscribed(&other));
+
+  // The empty name and the null name are the same key.
+  const std::u16string empty;
+  EXPECT_FALSE(GetSubscribed(nullptr));
+  SetSubscribed(nullptr);
+  EXPECT_TRUE(GetSubscribed(&empty));
+  EXPECT_TRUE(platform::HasPreference(u"VUR__subscribed"));
+  EXPECT_NE(ReadText(platform::PreferencesPath()).find("\nVUR__subscribed=1\n"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, AnyStoredValueCounts) {
+  WriteText(platform::PreferencesPath(),
+            "[Preferences]\nVUR_Zero_subscribed=0\nVUR_Blank_subscribed=\n");
+  for (const std::u16string name : {u"Zero", u"Blank"}) {
+    EXPECT_TRUE(GetSubscribed(&name));
+  }
+  const std::u16string absent = u"Absent";
+  EXPECT_FALSE(GetSubscribed(&absent));
+}
+
+TEST_F(PreferencesTest, WritingKeepsOtherValues) {
+  WriteText(platform::PreferencesPath(), "# mine\n[Preferences]\nkept=yes\n[Other]\nx=1\n");
+  const std::u16string name = u"New";
+  SetSubscribed(&name);
+  const std::string text = ReadText(platform::PreferencesPath());
+  EXPECT_NE(text.find("kept=yes"), std::string::npos);
+  EXPECT_NE(text.find("[Other]\nx=1"), std::string::npos);
+  EXPECT_NE(text.find("# mine"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, UnparsableFileIsKeptBesideTheNewOne) {
+  const std::string path = platform::PreferencesPath();
+  const std::string first = "this is [not a key file\n\xff\xfe\n";
+  const std::string second = "neither = is [this\n[[[\n";
+  const std::u16string name = u"Broken";
+  WriteText(path, first);
+  EXPECT_FALSE(GetSubscribed(&name));
+  SetSubscribed(&name);
+  EXPECT_TRUE(GetSubscribed(&name));
+  EXPECT_EQ(ReadText(path + ".unreadable"), first);
+
+  WriteText(path, second);
+  EXPECT_FALSE(GetSubscribed(&name));  // reads as holding nothing
+  SetSubscribed(&name);
+  EXPECT_EQ(ReadText(path + ".unreadable"), first);  // never replaced
+  EXPECT_EQ(ReadText(path + ".unreadable.1"), second);
+  EXPECT_TRUE(GetSubscribed(&name));
+}
+
+TEST_F(PreferencesTest, UnwritableFolderReportsFailure) {
+  const fs::path folder = fs::path(platform::PreferencesPath()).parent_path();
+  fs::create_directories(folder.parent_path());
+  WriteText(folder.string(), "a file where the folder should be");
+  EXPECT_FALSE(platform::SetPreference(u"k", u"1"));
+  EXPECT_FALSE(platform::HasPreference(u"k"));
+  fs::remove(folder);
+}
+
+}  // namespace
