@@ -1,4 +1,99 @@
+// Opening the start screen: the window from the interface file, the two skin pictures
+// decoded from a second load of the container, the band composed in place, the sign-up
+// box, then the application event loop until the screen is closed. Only what the first
+// frame needs happens before it.
 #include "screens/ShowVurWindow.h"
 
-// Until the start screen is built, nothing is shown.
-bool ShowVurWindow(Vur*) { return false; }
+#include <gtk/gtk.h>
+
+#include <span>
+#include <string>
+
+#include "platform/LauncherEnvironment.h"
+#include "platform/TextCodec.h"
+#include "product/MemBuffer.h"
+#include "product/Vur.h"
+#include "screens/ScreenGlobals.h"
+#include "screens/ScreenLayout.h"
+#include "screens/ScreenReport.h"
+#include "screens/SignupEditBox.h"
+#include "screens/StartScreen.h"
+#include "winlayer/Bitmap.h"
+#include "winlayer/InterfaceFile.h"
+#include "winlayer/Messages.h"
+
+namespace {
+
+// A picture's bytes inside the loaded container, or null when the noted range does not
+// lie inside it (a container changed since the first load, or a damaged length).
+CGContextRef DecodePicture(MemBuffer& buffer, int32_t offset, int32_t length) {
+  const std::span<const unsigned char> bytes = buffer.Bytes();
+  if (offset < 0 || length <= 0 || static_cast<size_t>(offset) > bytes.size() ||
+      static_cast<size_t>(length) > bytes.size() - static_cast<size_t>(offset)) {
+    return nullptr;
+  }
+  return LoadBitmapFromJP2(buffer.m_data + offset, length, nullptr);
+}
+
+void LoadSkinPictures(const char* key) {
+  if (key == nullptr) return;
+  MemBuffer buffer;
+  if (!buffer.Init("vur_mac\\vur.vur", key)) return;
+  g_hGameBmpDc = DecodePicture(buffer, g_imageOffesets[2], g_imageOffesets[3]);
+  g_hBmpDc = DecodePicture(buffer, g_imageOffesets[0], g_imageOffesets[1]);
+  // The container's megabyte is not needed once both pictures are decoded.
+  buffer.Release();
+}
+
+void CopyInBand(const screen::Copy& c) {
+  BitBlt(g_hBmpDc, c.x, c.y, c.width, c.height, g_hBmpDc, c.xSource, c.ySource, 0);
+}
+
+void ComposeBand(bool subscribed) {
+  CopyInBand(screen::kLeftBanner);
+  CopyInBand(screen::kLinkButton);
+  CopyInBand(screen::kPanel);
+  // The badge lies on the panel, so it comes after it.
+  if (subscribed) CopyInBand(screen::kBadge);
+}
+
+std::string Title(const Vur& vur) {
+  if (vur.m_cfProductName && !vur.m_cfProductName->empty()) {
+    return platform::Utf16ToUtf8(*vur.m_cfProductName);
+  }
+  return "vur";
+}
+
+void PresentWindow(const Vur& vur) {
+  GtkWindow* window = g_hWnd->window;
+  gtk_window_set_title(window, Title(vur).c_str());
+  gtk_window_set_resizable(window, FALSE);
+  gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  gtk_widget_show(GTK_WIDGET(window));
+  gtk_window_present(window);
+}
+
+}  // namespace
+
+bool ShowVurWindow(Vur* vur) {
+  if (vur == nullptr) return false;
+  // The launcher never draws with GL; probing for it costs start-up time and memory.
+  // Set for the launcher alone, so the game starts with the environment we were given.
+  platform::SetForLauncherOnly("GDK_GL", "disable");
+  if (!gtk_init_check(nullptr, nullptr)) return false;
+
+  g_hWnd = winlayer::LoadWindow("VUR");
+  if (g_hWnd == nullptr) return false;
+  InstallMacHandler(g_hWnd, reinterpret_cast<void*>(&VurWndProc));
+  TrackMouse();
+
+  LoadSkinPictures(vur->m_szContainerKey);
+  g_pVur = vur;
+  ComposeBand(vur->m_bSubscribed);
+  if (!vur->m_bSubscribed) g_EditWnd = screen::CreateSignupEditBox(g_hWnd);
+
+  screen::StartReports(g_hWnd);
+  PresentWindow(*vur);
+  gtk_main();
+  return true;
+}

@@ -51,13 +51,16 @@ void DrawSheetBackground(cairo_t* cr) {
 }
 
 void DrawPanel(cairo_t* cr, Rect panel) {
-  FillRect(cr, panel, {0.12, 0.30, 0.35});
+  // Mid-light, so both colours of the already-subscribed text (olive grey, and light
+  // yellow under the pointer) read over it with their dark edge.
+  const Colour ink = {0.05, 0.10, 0.20};
+  FillRect(cr, panel, {0.60, 0.68, 0.76});
   OutlineRect(cr, panel, kWhite);
   const double cx = panel.x + panel.width / 2.0;
-  CentredText(cr, "Newsletter", cx, panel.y + 18, 14, panel.width - 10, kWhite);
+  CentredText(cr, "Newsletter", cx, panel.y + 18, 14, panel.width - 10, ink);
   CentredText(cr, "Subscription panel  474,150  226x131", cx, panel.y + 31, 8, panel.width - 10,
-              {0.8, 0.9, 0.9});
-  CentredText(cr, "Your e-mail address:", cx, panel.y + 52, 10, panel.width - 10, kWhite);
+              ink);
+  CentredText(cr, "Your e-mail address:", cx, panel.y + 52, 10, panel.width - 10, ink);
   const Rect edit = {panel.x + kPanelEditBox.x, panel.y + kPanelEditBox.y, kPanelEditBox.width,
                      kPanelEditBox.height};
   FillRect(cr, edit, {0.95, 0.95, 0.95});

@@ -1,0 +1,25 @@
+// What the start screen tells a test harness about itself, only when asked by the
+// environment (nothing is printed or written otherwise):
+//   VUR_REPORT_ORIGIN=1   lines on stdout:
+//       "vur: content origin X Y"        root position of the content, at the first
+//                                        frame and whenever it has moved since
+//       "vur: edit box X Y W H"          the edit box's bounds in the content, likewise
+//       "vur: move X Y FLAGS"            after each pointer move was handled
+//       "vur: press FLAGS"               before a press is acted on
+//       "vur: paint N FLAGS"             after frame N was drawn
+//     FLAGS is four 0/1 digits (Play, link, panel button, already-subscribed text), then
+//     "s" subscribed or "-", "e" edit box present or "-".
+//   VUR_RENDER_DUMP=DIR   after frame N, the screen as drawn (content view and edit box)
+//     is also written to DIR/render-N.png, and "vur: render N PATH" printed.
+#pragma once
+
+#include "winlayer/Window.h"
+
+namespace screen {
+
+void StartReports(VurWindow* window);
+void ReportMove(int x, int y);
+void ReportPress();
+void ReportPaint();
+
+}  // namespace screen

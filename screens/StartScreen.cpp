@@ -1,0 +1,163 @@
+// The start screen's window procedure: it paints the whole screen from the two skin
+// pictures, tracks which button the pointer is over, and acts on presses by those flags
+// alone, never by the press's own position.
+#include "screens/StartScreen.h"
+
+#include <gtk/gtk.h>
+
+#include <array>
+#include <cstdint>
+
+#include "platform/UriOpener.h"
+#include "product/Vur.h"
+#include "screens/ScreenGlobals.h"
+#include "screens/ScreenLayout.h"
+#include "screens/ScreenReport.h"
+#include "social/Subscription.h"
+#include "social/TellAFriend.h"
+#include "social/TemplateExpander.h"
+#include "winlayer/Bitmap.h"
+#include "winlayer/Messages.h"
+#include "winlayer/MessageBox.h"
+#include "winlayer/Text.h"
+#include "winlayer/Window.h"
+
+bool g_ButtonHi = false;
+bool g_ButtonHiBrowser = false;
+bool g_ButtonHiTaF = false;
+bool g_ButtonHiJoined = false;
+
+namespace {
+
+void PaintCopy(CGContextRef target, const screen::Copy& c) {
+  BitBlt(target, c.x, c.y, c.width, c.height, g_hBmpDc, c.xSource, c.ySource, 0);
+}
+
+int Paint(CGContextRef target) {
+  if (target == nullptr) return 0;
+  BitBlt(target, 0, 0, screen::kWidth, screen::kUpperHeight, g_hGameBmpDc, 0, 0, 0);
+  BitBlt(target, 0, screen::kBandTop, screen::kWidth, screen::kBandHeight, g_hBmpDc, 0, 0, 0);
+  if (g_ButtonHi) PaintCopy(target, screen::kPlayHigh);
+  g_TextAlign = 2;
+  if (g_ButtonHiBrowser) PaintCopy(target, screen::kLinkHigh);
+  if (g_ButtonHiTaF) PaintCopy(target, screen::kPanelButtonHigh);
+  if (g_pVur == nullptr) return 0;
+  if (!g_pVur->m_bSubscribed) {
+    SetTextFont("Arial", screen::kJoinedTextSize);
+    TextOutHelp(target, screen::kJoinedTextX, screen::kJoinedTextY, g_pVur->GetS("clifyhalsub"),
+                g_pVur->GetSL("clifyhalsub"), screen::kEdgeColour,
+                g_ButtonHiJoined ? screen::kLightYellow : screen::kJoinedColour);
+  }
+  SetTextFont("Arial", screen::kNameSize);
+  if (g_pVur->m_cfProductName) {
+    const std::u16string& name = *g_pVur->m_cfProductName;
+    TextOutHelp(target, screen::kNameX, screen::kNameY, name, static_cast<int>(name.size()),
+                screen::kEdgeColour, screen::kLightYellow);
+  }
+  return 0;
+}
+
+// A flag follows the pointer into and out of its zone; only a change asks for a repaint.
+void Track(bool& flag, const screen::Zone& zone, int x, int y) {
+  const bool inside = zone.Holds(x, y);
+  if (inside == flag) return;
+  flag = inside;
+  InvalidateRect(g_hWnd, nullptr, false);
+}
+
+int MouseMove(long lParam) {
+  const int x = static_cast<int>(static_cast<unsigned long>(lParam) & 0xFFFF);
+  const int y = static_cast<int16_t>((static_cast<unsigned long>(lParam) >> 16) & 0xFFFF);
+  Track(g_ButtonHi, screen::kPlayZone, x, y);
+  Track(g_ButtonHiBrowser, screen::kLinkZone, x, y);
+  Track(g_ButtonHiTaF, screen::kPanelButtonZone, x, y);
+  if (g_pVur != nullptr && !g_pVur->m_bSubscribed) {
+    Track(g_ButtonHiJoined, screen::kJoinedZone, x, y);
+  }
+  screen::ReportMove(x, y);
+  return 0;
+}
+
+void ShowNotAvailable() {
+  const std::array<std::u16string, 1> name = {u"Tessa Marlo"};
+  const std::u16string text = ExpandTemplate(g_pVur->GetS("wesorryfnavb"), name);
+  DisplayMessageBox(g_hWnd, text, g_pVur->GetS("fnaval"), 16, 0, nullptr);
+}
+
+void PanelButton() {
+  if (g_EditWnd != nullptr) {
+    HandleSubscribe();
+  } else if (g_pVur->m_bNoTellAFriend) {
+    ShowNotAvailable();
+  } else {
+    DisplayTellAFriendDialog(nullptr, g_hWnd, TellAFriendProc);
+  }
+}
+
+int Press() {
+  if (g_pVur == nullptr) return 0;
+  screen::ReportPress();
+  if (g_ButtonHiTaF) PanelButton();
+  if (g_ButtonHiJoined && !g_pVur->m_bSubscribed) {
+    DisplayMessageBox(g_hWnd, g_pVur->GetS("thxfjnew"), g_pVur->GetS("thx"), 0, 0, nullptr);
+    HandleJoined();
+  }
+  if (g_ButtonHiBrowser) LaunchURL(g_pVur->m_cfLinkUrl.get());
+  if (g_ButtonHi) {
+    HandlePlay();
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int VurWndProc(WindowRef, unsigned long message, unsigned long wParam, long lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      const int result = Paint(reinterpret_cast<CGContextRef>(wParam));
+      if (wParam != 0) screen::ReportPaint();
+      return result;
+    }
+    case WM_MOUSEMOVE:
+      return MouseMove(lParam);
+    case WM_LBUTTONDOWN:
+      return Press();
+    case WM_CLOSE:
+      DestroyVurWindow();
+      return 0;
+    case WM_DESTROY:
+      return kNotHandled;
+    default:
+      return 0;
+  }
+}
+
+bool DestroyVurWindow() {
+  if (g_hWnd != nullptr && gtk_main_level() > 0) {
+    gtk_main_quit();
+  }
+  if (g_EditWnd != nullptr) {
+    gtk_widget_destroy(g_EditWnd);
+    g_EditWnd = nullptr;
+  }
+  if (g_hWnd != nullptr) {
+    winlayer::DisposeWindow(g_hWnd);
+    g_hWnd = nullptr;
+  }
+  ReleaseBitmap(g_hGameBmpDc);
+  g_hGameBmpDc = nullptr;
+  ReleaseBitmap(g_hBmpDc);
+  g_hBmpDc = nullptr;
+  return true;
+}
+
+bool HandlePlay() {
+  if (g_pVur != nullptr) g_pVur->SetRunGame(true);
+  return DestroyVurWindow();
+}
+
+void LaunchURL(const std::u16string* url) {
+  GtkWindow* parent = g_hWnd != nullptr ? g_hWnd->window : nullptr;
+  platform::OpenUri(url, parent);
+}
