@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "winlayer/ActiveWindow.h"
+
 namespace {
 
 constexpr const char* kWindowKey = "vur-window";
+
+VurWindow* g_mainWindow = nullptr;
 
 // GTK may end a toplevel on its own (at exit, or a caller destroying the widget): the
 // VurWindow then forgets the widgets rather than keep pointers to dead ones. Connected
@@ -43,8 +47,13 @@ VurWindow* WindowOf(GtkWidget* widget) {
   return static_cast<VurWindow*>(g_object_get_data(G_OBJECT(toplevel), kWindowKey));
 }
 
+void SetMainWindow(VurWindow* window) { g_mainWindow = window; }
+
+VurWindow* MainWindow() { return g_mainWindow; }
+
 void DisposeWindow(VurWindow* window) {
   if (!window) return;
+  if (g_mainWindow == window) g_mainWindow = nullptr;
   if (GtkWindow* toplevel = window->window) {
     // Held across the destroy: a toplevel someone else still references survives it
     // and must not lead back to the freed VurWindow.
@@ -61,7 +70,7 @@ bool ApplicationIsActive() {
   GList* toplevels = gtk_window_list_toplevels();
   bool active = false;
   for (GList* item = toplevels; item && !active; item = item->next)
-    active = gtk_window_is_active(GTK_WINDOW(item->data));
+    active = IsActiveWindow(GTK_WINDOW(item->data));
   g_list_free(toplevels);
   return active;
 }

@@ -36,6 +36,7 @@ struct VurWindow {
   // configure tells a move from a resize.
   winlayer::ClickCounter clicks;
   bool haveBounds = false;
+  bool active = false;  // as last reported with WM_ACTIVATE
   int contentLeft = 0, contentTop = 0, contentWidth = 0, contentHeight = 0;
 
   // Signal handlers connected by InstallMacHandler, so that a second installation
@@ -58,6 +59,11 @@ VurWindow* WindowOf(GtkWidget* widget);
 // Destroys the GtkWindow (its destroy signal still reaches the handlers, so the
 // procedure gets WM_DESTROY) and frees the VurWindow. Null is ignored.
 void DisposeWindow(VurWindow* window);
+
+// The main window: the one InstallMacHandler attached a procedure to last; TrackMouse
+// works on it. Disposing of it clears it.
+void SetMainWindow(VurWindow* window);
+VurWindow* MainWindow();
 
 // True while one of the process's toplevel windows is the active one: the launcher is
 // "in front". Input and window changes are translated only then.

@@ -1,0 +1,260 @@
+// vurprobe: a window of an interface file under a procedure that prints every message
+// it receives, one line each ("NAME wParam lParam WINDOW"), for the GUI tests to compare
+// against tables. Commands on stdin let a test call into the layer from inside.
+//
+//   vurprobe UIFILE WINDOW [--custom N]... [--focus SIG:NUM]
+//
+// Lines printed besides messages:
+//   READY xid=0x... x=X y=Y w=W h=H   once the window is mapped (content origin, size)
+//   TEXT SIG:NUM text                 an edit field's text changed
+//   PAINTCLIP x0 y0 x1 y1             the clip of the WM_PAINT just printed
+//   ERROR ...                         the window could not be loaded (exit status 2)
+// Commands (one per line), each answered by one line:
+//   send MSG W L         -> SENT result        SendMessage(window, MSG, W, L)
+//   invalidate [l t r b] -> INVALIDATED        InvalidateRect(window, rect or null, false)
+//   result MSG VALUE     -> RESULT MSG VALUE   what the procedure returns for MSG
+//   focus SIG:NUM        -> FOCUSED SIG:NUM
+//   moveresize X Y W H   -> MOVERESIZED        one configure request for both
+//   sync                 -> SYNC active=0|1    every input event sent so far is handled;
+//                                              whether the launcher counts as in front
+//   dispose              -> DISPOSED           DisposeWindow
+//   quit
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "winlayer/InterfaceFile.h"
+#include "winlayer/Messages.h"
+
+namespace {
+
+VurWindow* g_window = nullptr;
+std::map<unsigned long, int> g_results;
+
+const char* MessageName(unsigned long message) {
+  static const std::map<unsigned long, const char*> names = {
+      {WM_DESTROY, "WM_DESTROY"},       {WM_MOVE, "WM_MOVE"},
+      {WM_SIZE, "WM_SIZE"},             {WM_ACTIVATE, "WM_ACTIVATE"},
+      {WM_PAINT, "WM_PAINT"},           {WM_CLOSE, "WM_CLOSE"},
+      {WM_SHOWWINDOW, "WM_SHOWWINDOW"}, {WM_KEYDOWN, "WM_KEYDOWN"},
+      {WM_KEYUP, "WM_KEYUP"},           {WM_CHAR, "WM_CHAR"},
+      {WM_INITDIALOG, "WM_INITDIALOG"}, {WM_COMMAND, "WM_COMMAND"},
+      {WM_MOUSEMOVE, "WM_MOUSEMOVE"},   {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+      {WM_LBUTTONUP, "WM_LBUTTONUP"},   {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+      {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"}, {WM_RBUTTONUP, "WM_RBUTTONUP"},
+      {WM_RBUTTONDBLCLK, "WM_RBUTTONDBLCLK"},
+  };
+  auto it = names.find(message);
+  return it == names.end() ? nullptr : it->second;
+}
+
+unsigned long MessageNumber(const std::string& text) {
+  for (unsigned long n = 0; n < 1024; ++n)
+    if (const char* name = MessageName(n); name && text == name) return n;
+  return std::strtoul(text.c_str(), nullptr, 10);
+}
+
+void PrintLine(const std::string& line) {
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+std::string WindowToken(WindowRef window) {
+  if (!window) return "null";
+  return window == g_window ? "win" : "other";
+}
+
+void PrintPaint(WindowRef window, unsigned long wParam, long lParam) {
+  const bool isView = g_window && lParam == reinterpret_cast<long>(g_window->contentView);
+  PrintLine(std::string("WM_PAINT ") + (wParam ? "cr" : "0") + " " +
+            (isView ? "view" : std::to_string(lParam)) + " " + WindowToken(window));
+  if (!wParam) return;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  cairo_clip_extents(reinterpret_cast<cairo_t*>(wParam), &x0, &y0, &x1, &y1);
+  std::ostringstream clip;
+  clip << "PAINTCLIP " << static_cast<int>(x0) << " " << static_cast<int>(y0) << " "
+       << static_cast<int>(x1) << " " << static_cast<int>(y1);
+  PrintLine(clip.str());
+}
+
+int ProbeProc(WindowRef window, unsigned long message, unsigned long wParam, long lParam) {
+  if (message == WM_PAINT) {
+    PrintPaint(window, wParam, lParam);
+  } else {
+    const char* name = MessageName(message);
+    PrintLine((name ? std::string(name) : std::to_string(message)) + " " + std::to_string(wParam) +
+              " " + std::to_string(lParam) + " " + WindowToken(window));
+  }
+  if (auto it = g_results.find(message); it != g_results.end()) return it->second;
+  if (!MessageName(message)) return static_cast<int>(wParam + static_cast<unsigned long>(lParam));
+  return kNotHandled;
+}
+
+std::string IdOf(GtkWidget* widget) {
+  const char* name = gtk_buildable_get_name(GTK_BUILDABLE(widget));
+  std::string id = name ? name : "";
+  return id.substr(0, id.find('#'));
+}
+
+void OnEntryChanged(GtkEditable* editable, gpointer) {
+  PrintLine("TEXT " + IdOf(GTK_WIDGET(editable)) + " " + gtk_entry_get_text(GTK_ENTRY(editable)));
+}
+
+void WatchEntries(GtkWidget* widget) {
+  if (GTK_IS_ENTRY(widget)) g_signal_connect(widget, "changed", G_CALLBACK(OnEntryChanged), nullptr);
+  if (!GTK_IS_CONTAINER(widget)) return;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* item = children; item; item = item->next) WatchEntries(GTK_WIDGET(item->data));
+  g_list_free(children);
+}
+
+gboolean OnMapped(GtkWidget* widget, GdkEvent*, gpointer) {
+  GdkWindow* gdk = gtk_widget_get_window(widget);
+  int x = 0, y = 0;
+  gdk_window_get_origin(gdk, &x, &y);
+  std::ostringstream line;
+  line << "READY xid=0x" << std::hex << gdk_x11_window_get_xid(gdk) << std::dec << " x=" << x
+       << " y=" << y << " w=" << gdk_window_get_width(gdk) << " h=" << gdk_window_get_height(gdk);
+  PrintLine(line.str());
+  return FALSE;
+}
+
+void Focus(const std::string& id) {
+  auto parsed = winlayer::ParseControlId(id);
+  GtkWidget* control = parsed ? winlayer::FindControl(g_window, parsed->signature, parsed->number) : nullptr;
+  if (control) gtk_widget_grab_focus(control);
+  PrintLine((control ? "FOCUSED " : "NOCONTROL ") + id);
+}
+
+// Every event the server has sent so far is in our queue after a round trip; handle
+// them all before answering.
+void Sync() {
+  gdk_display_sync(gdk_display_get_default());
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  PrintLine(std::string("SYNC active=") + (winlayer::ApplicationIsActive() ? "1" : "0"));
+}
+
+void Invalidate(std::istringstream& in) {
+  tagRECT rect{};
+  const bool haveRect = static_cast<bool>(in >> rect.left >> rect.top >> rect.right >> rect.bottom);
+  InvalidateRect(g_window, haveRect ? &rect : nullptr, false);
+  PrintLine("INVALIDATED");
+}
+
+void MoveResize(std::istringstream& in) {
+  int x = 0, y = 0, w = 0, h = 0;
+  in >> x >> y >> w >> h;
+  if (g_window && g_window->window)
+    gdk_window_move_resize(gtk_widget_get_window(GTK_WIDGET(g_window->window)), x, y, w, h);
+  PrintLine("MOVERESIZED");
+}
+
+void Command(const std::string& line) {
+  std::istringstream in(line);
+  std::string verb;
+  in >> verb;
+  if (verb == "send") {
+    std::string message;
+    int w = 0, l = 0;
+    in >> message >> w >> l;
+    PrintLine("SENT " + std::to_string(SendMessage(g_window, static_cast<int>(MessageNumber(message)), w, l)));
+  } else if (verb == "invalidate") {
+    Invalidate(in);
+  } else if (verb == "result") {
+    std::string message;
+    int value = 0;
+    in >> message >> value;
+    g_results[MessageNumber(message)] = value;
+    PrintLine("RESULT " + message + " " + std::to_string(value));
+  } else if (verb == "focus") {
+    std::string id;
+    in >> id;
+    Focus(id);
+  } else if (verb == "moveresize") {
+    MoveResize(in);
+  } else if (verb == "sync") {
+    Sync();
+  } else if (verb == "dispose") {
+    winlayer::DisposeWindow(g_window);
+    g_window = nullptr;
+    PrintLine("DISPOSED");
+  } else if (verb == "quit") {
+    gtk_main_quit();
+  } else if (!verb.empty()) {
+    PrintLine("UNKNOWN " + verb);
+  }
+}
+
+gboolean OnStdin(GIOChannel* channel, GIOCondition condition, gpointer) {
+  gchar* text = nullptr;
+  gsize length = 0;
+  if (condition & G_IO_IN) {
+    const GIOStatus status = g_io_channel_read_line(channel, &text, &length, nullptr, nullptr);
+    if (status == G_IO_STATUS_NORMAL && text) {
+      std::string line(text, length);
+      g_free(text);
+      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+      Command(line);
+      return TRUE;
+    }
+    g_free(text);
+    if (status == G_IO_STATUS_AGAIN) return TRUE;
+  }
+  gtk_main_quit();  // stdin closed: the test is gone
+  return FALSE;
+}
+
+struct Options {
+  std::string file, name, focus;
+  std::vector<unsigned long> customs;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  if (argc < 3) return false;
+  options.file = argv[1];
+  options.name = argv[2];
+  for (int i = 3; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag == "--custom") options.customs.push_back(std::strtoul(argv[i + 1], nullptr, 10));
+    else if (flag == "--focus") options.focus = argv[i + 1];
+    else return false;
+  }
+  return (argc - 3) % 2 == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  gtk_init(&argc, &argv);
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fputs("usage: vurprobe UIFILE WINDOW [--custom N]... [--focus SIG:NUM]\n", stderr);
+    return 2;
+  }
+  std::string error;
+  g_window = winlayer::LoadWindowFromFile(options.file, options.name.c_str(), &error);
+  if (!g_window || !g_window->contentView) {
+    PrintLine("ERROR " + (g_window ? options.file + ": window has no content view" : error));
+    return 2;
+  }
+  InstallMacHandler(g_window, reinterpret_cast<void*>(ProbeProc));
+  g_window->customMessages = options.customs;
+  g_signal_connect(g_window->window, "map-event", G_CALLBACK(OnMapped), nullptr);
+  WatchEntries(GTK_WIDGET(g_window->window));
+  GIOChannel* in = g_io_channel_unix_new(0);
+  g_io_add_watch(in, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), OnStdin, nullptr);
+  gtk_widget_show(GTK_WIDGET(g_window->window));
+  TrackMouse();
+  if (!options.focus.empty()) Focus(options.focus);
+  gtk_main();
+  g_io_channel_unref(in);
+  winlayer::DisposeWindow(g_window);
+  return 0;
+}

@@ -1,0 +1,76 @@
+#include "winlayer/ActiveWindow.h"
+
+#include <gdk/gdkx.h>
+
+#include <optional>
+#include <vector>
+
+namespace winlayer {
+namespace {
+
+constexpr const char* kActiveAtom = "_NET_ACTIVE_WINDOW";
+
+GdkScreen* X11Screen() {
+  GdkScreen* screen = gdk_screen_get_default();
+  return screen && GDK_IS_X11_SCREEN(screen) ? screen : nullptr;
+}
+
+// The window manager's active window; nullopt when there is no window manager that
+// tells (the caller then asks GTK).
+std::optional<unsigned long> ManagerActiveWindow() {
+  GdkScreen* screen = X11Screen();
+  if (!screen || !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string(kActiveAtom)))
+    return std::nullopt;
+  GdkAtom type = GDK_NONE;
+  gint format = 0, length = 0;
+  guchar* data = nullptr;
+  const gboolean ok = gdk_property_get(gdk_screen_get_root_window(screen),
+                                       gdk_atom_intern_static_string(kActiveAtom),
+                                       gdk_atom_intern_static_string("WINDOW"), 0, 1, FALSE,
+                                       &type, &format, &length, &data);
+  unsigned long active = 0;
+  // 32-bit properties arrive as longs, as Xlib hands them out.
+  if (ok && data && format == 32 && length >= static_cast<gint>(sizeof(long)))
+    active = *reinterpret_cast<const unsigned long*>(data);
+  g_free(data);
+  return active;
+}
+
+std::vector<void (*)()>& Watchers() {
+  static std::vector<void (*)()> watchers;
+  return watchers;
+}
+
+GdkFilterReturn OnRootEvent(GdkXEvent* raw, GdkEvent*, gpointer) {
+  const XEvent* event = static_cast<const XEvent*>(raw);
+  if (event->type == PropertyNotify &&
+      event->xproperty.atom == gdk_x11_get_xatom_by_name_for_display(gdk_display_get_default(), kActiveAtom))
+    for (auto changed : Watchers()) changed();
+  return GDK_FILTER_CONTINUE;
+}
+
+}  // namespace
+
+bool IsActiveWindow(GtkWindow* window) {
+  if (!window) return false;
+  auto managerActive = ManagerActiveWindow();
+  if (!managerActive) return gtk_window_is_active(window);
+  GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window));
+  return gdk && GDK_IS_X11_WINDOW(gdk) && *managerActive != 0 &&
+         gdk_x11_window_get_xid(gdk) == *managerActive;
+}
+
+void WatchActivation(void (*changed)()) {
+  GdkScreen* screen = X11Screen();
+  if (!screen || !changed) return;
+  if (Watchers().empty()) {
+    GdkWindow* root = gdk_screen_get_root_window(screen);
+    gdk_window_set_events(root, GdkEventMask(gdk_window_get_events(root) | GDK_PROPERTY_CHANGE_MASK));
+    gdk_window_add_filter(root, OnRootEvent, nullptr);
+  }
+  for (auto known : Watchers())
+    if (known == changed) return;
+  Watchers().push_back(changed);
+}
+
+}  // namespace winlayer

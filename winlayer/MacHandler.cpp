@@ -1,0 +1,242 @@
+// InstallMacHandler: GTK signal handlers of the main window and its content view that
+// read each GTK event as the platform event it stands for and hand it to GameWndProc.
+#include "winlayer/ActiveWindow.h"
+#include "winlayer/KeyChar.h"
+#include "winlayer/KeyCodes.h"
+#include "winlayer/KeyboardState.h"
+#include "winlayer/Messages.h"
+
+namespace {
+
+using winlayer::EventClass;
+using winlayer::MacEvent;
+
+// The platform's own handling goes on unless the procedure took the event.
+gboolean Taken(int status) { return status != kNotHandled ? TRUE : FALSE; }
+
+int Dispatch(VurWindow* window, const MacEvent& event) {
+  return GameWndProc(event, reinterpret_cast<void*>(window->proc));
+}
+
+MacEvent WindowEvent(VurWindow* window, uint32_t kind) {
+  MacEvent event;
+  event.eventClass = EventClass::Window;
+  event.kind = kind;
+  event.window = window;
+  return event;
+}
+
+// Content bounds in global coordinates: the toplevel's GdkWindow is the content, the
+// title bar belongs to the window manager's frame.
+winlayer::Bounds ContentBounds(VurWindow* window) {
+  winlayer::Bounds b;
+  GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window->window));
+  if (!gdk) return b;
+  gdk_window_get_origin(gdk, &b.left, &b.top);
+  b.right = b.left + gdk_window_get_width(gdk);
+  b.bottom = b.top + gdk_window_get_height(gdk);
+  return b;
+}
+
+void RememberBounds(VurWindow* window, const winlayer::Bounds& b) {
+  window->haveBounds = true;
+  window->contentLeft = b.left;
+  window->contentTop = b.top;
+  window->contentWidth = b.right - b.left;
+  window->contentHeight = b.bottom - b.top;
+}
+
+gboolean OnDraw(GtkWidget* view, cairo_t* cr, VurWindow* window) {
+  MacEvent event;
+  event.eventClass = EventClass::Control;
+  event.kind = winlayer::kEventControlDraw;
+  event.context = cr;
+  event.view = view;
+  return Taken(Dispatch(window, event));
+}
+
+gboolean OnButton(GtkWidget*, GdkEventButton* button, VurWindow* window) {
+  // GTK's extra 2BUTTON/3BUTTON events: the click count of the press already told.
+  if (button->type != GDK_BUTTON_PRESS && button->type != GDK_BUTTON_RELEASE) return FALSE;
+  MacEvent event;
+  event.eventClass = EventClass::Mouse;
+  event.kind = button->type == GDK_BUTTON_PRESS ? winlayer::kEventMouseDown : winlayer::kEventMouseUp;
+  event.window = window;
+  event.pointer = winlayer::ReadPointer(window, reinterpret_cast<GdkEvent*>(button));
+  return Taken(Dispatch(window, event));
+}
+
+gboolean OnMotion(GtkWidget*, GdkEventMotion* motion, VurWindow* window) {
+  const guint buttons = GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK;
+  MacEvent event;
+  event.eventClass = EventClass::Mouse;
+  event.kind = (motion->state & buttons) ? winlayer::kEventMouseDragged : winlayer::kEventMouseMoved;
+  event.window = window;
+  event.pointer = winlayer::ReadPointer(window, reinterpret_cast<GdkEvent*>(motion));
+  return Taken(Dispatch(window, event));
+}
+
+gboolean OnLeave(GtkWidget*, GdkEventCrossing*, VurWindow* window) {
+  MacEvent event;
+  event.eventClass = EventClass::Mouse;
+  event.kind = winlayer::kEventMouseExited;
+  event.window = window;
+  return Taken(Dispatch(window, event));
+}
+
+gboolean OnKey(GtkWidget*, GdkEventKey* key, VurWindow* window) {
+  const bool press = key->type == GDK_KEY_PRESS;
+  winlayer::KeyboardState& keyboard = winlayer::Keyboard();
+  if (press && !keyboard.Press(key->hardware_keycode)) return FALSE;  // auto-repeat
+  if (!press) keyboard.Release(key->hardware_keycode);
+  MacEvent event;
+  event.eventClass = EventClass::Keyboard;
+  event.keyCode = winlayer::MacKeyCodeForX11(key->hardware_keycode);
+  if (winlayer::IsModifierKey(event.keyCode)) {
+    event.kind = winlayer::kEventRawKeyModifiersChanged;
+    event.modifiers = keyboard.ModifiersAfter(key->hardware_keycode, press, key->state);
+  } else {
+    event.kind = press ? winlayer::kEventRawKeyDown : winlayer::kEventRawKeyUp;
+    event.charCode = winlayer::KeyCharCode(event.keyCode, key->keyval, key->state);
+  }
+  return Taken(Dispatch(window, event));
+}
+
+gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, VurWindow*) {
+  // Releases now go to another window; a key pressed again later is a new press.
+  winlayer::Keyboard().Clear();
+  return FALSE;
+}
+
+gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, VurWindow* window) {
+  const winlayer::Bounds now = ContentBounds(window);
+  if (!window->haveBounds) {
+    RememberBounds(window, now);
+    return FALSE;
+  }
+  MacEvent event = WindowEvent(window, winlayer::kEventWindowBoundsChanged);
+  if (now.left != window->contentLeft || now.top != window->contentTop)
+    event.attributes |= winlayer::kBoundsOriginChanged;
+  if (now.right - now.left != window->contentWidth || now.bottom - now.top != window->contentHeight)
+    event.attributes |= winlayer::kBoundsSizeChanged;
+  event.bounds = now;
+  RememberBounds(window, now);
+  if (event.attributes) Dispatch(window, event);
+  return FALSE;  // GTK lays the window out on its own configure handling
+}
+
+gboolean OnWindowState(GtkWidget*, GdkEventWindowState* state, VurWindow* window) {
+  if (state->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) {
+    MacEvent event = WindowEvent(window, winlayer::kEventWindowZoom);
+    event.bounds = ContentBounds(window);
+    Dispatch(window, event);
+  }
+  return FALSE;
+}
+
+gboolean OnMap(GtkWidget*, GdkEvent* map, VurWindow* window) {
+  const bool showing = map->type == GDK_MAP;
+  // The place the window manager gave the window is where moves are measured from.
+  if (showing) RememberBounds(window, ContentBounds(window));
+  else window->haveBounds = false;
+  Dispatch(window, WindowEvent(window, showing ? winlayer::kEventWindowShowing
+                                               : winlayer::kEventWindowHiding));
+  return FALSE;
+}
+
+// Both GTK's focus notices and the window manager's active-window changes lead here;
+// only a real change of this window's state is reported.
+void UpdateActive(VurWindow* window) {
+  const bool active = winlayer::IsActiveWindow(window->window);
+  if (active == window->active) return;
+  window->active = active;
+  Dispatch(window, WindowEvent(window, active ? winlayer::kEventWindowActivated
+                                              : winlayer::kEventWindowDeactivated));
+}
+
+void OnActiveChanged(GObject*, GParamSpec*, VurWindow* window) { UpdateActive(window); }
+
+void OnManagerActiveChanged() {
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* item = toplevels; item; item = item->next)
+    if (VurWindow* window = winlayer::WindowOf(GTK_WIDGET(item->data)); window && window->proc &&
+                                                                         !window->windowHandlers.empty())
+      UpdateActive(window);
+  g_list_free(toplevels);
+}
+
+gboolean OnDelete(GtkWidget*, GdkEvent*, VurWindow* window) {
+  Dispatch(window, WindowEvent(window, winlayer::kEventWindowClose));
+  return TRUE;  // the procedure decides whether the window goes
+}
+
+void OnDestroy(GtkWidget*, VurWindow* window) {
+  Dispatch(window, WindowEvent(window, winlayer::kEventWindowClosed));
+}
+
+template <typename Callback>
+gulong Connect(gpointer instance, const char* signal, Callback callback, VurWindow* window) {
+  return g_signal_connect(instance, signal, G_CALLBACK(callback), window);
+}
+
+void DisconnectAll(gpointer instance, std::vector<gulong>& handlers) {
+  for (gulong id : handlers)
+    if (instance && g_signal_handler_is_connected(instance, id)) g_signal_handler_disconnect(instance, id);
+  handlers.clear();
+}
+
+void ConnectWindow(VurWindow* window) {
+  GtkWidget* w = GTK_WIDGET(window->window);
+  gtk_widget_add_events(w, GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_STRUCTURE_MASK |
+                               GDK_FOCUS_CHANGE_MASK);
+  window->windowHandlers = {
+      Connect(w, "key-press-event", OnKey, window),
+      Connect(w, "key-release-event", OnKey, window),
+      Connect(w, "focus-out-event", OnFocusOut, window),
+      Connect(w, "configure-event", OnConfigure, window),
+      Connect(w, "window-state-event", OnWindowState, window),
+      Connect(w, "map-event", OnMap, window),
+      Connect(w, "unmap-event", OnMap, window),
+      Connect(w, "notify::is-active", OnActiveChanged, window),
+      Connect(w, "delete-event", OnDelete, window),
+      Connect(w, "destroy", OnDestroy, window),
+  };
+}
+
+void ConnectView(VurWindow* window) {
+  GtkWidget* v = window->contentView;
+  gtk_widget_add_events(v, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
+  window->viewHandlers = {
+      Connect(v, "draw", OnDraw, window),
+      Connect(v, "button-press-event", OnButton, window),
+      Connect(v, "button-release-event", OnButton, window),
+      Connect(v, "motion-notify-event", OnMotion, window),
+  };
+}
+
+}  // namespace
+
+int InstallMacHandler(WindowRef window, void* proc) {
+  constexpr int kParamErr = -50;
+  if (!window || !window->window || !window->contentView || !proc) return kParamErr;
+  DisconnectAll(window->window, window->windowHandlers);
+  DisconnectAll(window->contentView, window->viewHandlers);
+  window->proc = reinterpret_cast<WndProc>(proc);
+  ConnectWindow(window);
+  ConnectView(window);
+  winlayer::WatchActivation(OnManagerActiveChanged);
+  winlayer::SetMainWindow(window);
+  return 0;
+}
+
+void TrackMouse() {
+  VurWindow* window = winlayer::MainWindow();
+  if (!window || !window->contentView) return;
+  gtk_widget_add_events(window->contentView, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+  // Connected once per window; the region is never removed.
+  GtkWidget* v = window->contentView;
+  if (!g_object_get_data(G_OBJECT(v), "vur-tracking")) {
+    g_object_set_data(G_OBJECT(v), "vur-tracking", window);
+    window->viewHandlers.push_back(Connect(v, "leave-notify-event", OnLeave, window));
+  }
+}
