@@ -11,7 +11,9 @@ make_bundle(root, *, manifest=None, key_text="123456", cfg_lines=None, raw_cfg=N
   manifest       dict merged over DEFAULT_MANIFEST (see below); the container is built from
                  it with `$VUR_BIN_DIR/vurpack build` into Contents/Resources/vur_mac/vur.vur.
   key_text       the key text the container is built with (and line 1 of the default
-                 .cfg.txt).
+                 .cfg.txt). "123456" gives a 2-byte key, and any 1, 2, 4 or 8-byte key
+                 opens such a container: a wrong-key test needs a key of another length
+                 (e.g. "123456789", three bytes, against "12").
   cfg_lines      the lines of Contents/Resources/.cfg.txt, str (written as Mac Roman) or
                  bytes; default [key_text, "/Game", "Game"]; each line gets a "\\n".
   raw_cfg        bytes written as .cfg.txt instead of cfg_lines (CR LF, no final line feed,
@@ -35,8 +37,9 @@ Manifest dict keys (None for a text or picture means "leave it out"):
 Bundle attributes and helpers:
   .path, .contents, .macos, .resources, .vur (the copied launcher), .container, .cfg,
   .key_text, .config_home (a private XDG_CONFIG_HOME, so preferences stay in the test),
-  .env(extra=None) -> environment for the launcher, .run(args=(), **kw) -> CompletedProcess,
-  .popen(**kw) -> Popen, .inspect() -> vurpack inspect's JSON as a dict,
+  .env(extra=None) -> environment for the launcher (extra, e.g. XServer.env, merged over
+  it), .run(args=(), timeout=60, env=None, **kw) -> CompletedProcess (output captured as
+  bytes), .popen(args=(), env=None, **kw) -> Popen, .inspect() -> vurpack inspect's JSON as a dict,
   .add_script_game(relpath="/Game", body=...) -> path of an executable script,
   .add_app_game(relpath="/Game.app", body=...) -> path of <Name>.app/Contents/MacOS/<Name>.
 Module helpers: build_container(manifest, key_text, out, work_dir, mask=DEFAULT_MASK),
@@ -244,17 +247,24 @@ class Bundle:
         self.work_dir = os.path.join(self.path, "_vurpack")
 
     def env(self, extra=None):
+        """os.environ with this bundle's XDG_CONFIG_HOME, then extra (e.g. XServer.env) over
+        it; extra's own XDG_CONFIG_HOME, if it has one that differs from os.environ's, wins."""
         env = dict(os.environ)
         env["XDG_CONFIG_HOME"] = self.config_home
-        env.update(extra or {})
+        for key, value in (extra or {}).items():
+            if key == "XDG_CONFIG_HOME" and value == os.environ.get(key):
+                continue
+            env[key] = value
         return env
 
     def run(self, args=(), timeout=60, env=None, **kw):
+        """Runs the launcher; env is merged over self.env(). stdout/stderr are captured as
+        bytes unless told otherwise."""
         kw.setdefault("capture_output", True)
-        return subprocess.run([self.vur, *args], env=env or self.env(), timeout=timeout, **kw)
+        return subprocess.run([self.vur, *args], env=self.env(env), timeout=timeout, **kw)
 
     def popen(self, args=(), env=None, **kw):
-        return subprocess.Popen([self.vur, *args], env=env or self.env(), **kw)
+        return subprocess.Popen([self.vur, *args], env=self.env(env), **kw)
 
     def inspect(self):
         return inspect(self.container, self.key_text)
