@@ -1,0 +1,72 @@
+#include "social/Subscription.h"
+
+#include <gtk/gtk.h>
+
+#include <optional>
+#include <string>
+
+#include "product/Vur.h"
+#include "screens/ScreenGlobals.h"
+#include "social/ControlText.h"
+#include "social/RequestUrl.h"
+#include "social/SimpleGetURL.h"
+#include "social/ValidateEmail.h"
+#include "winlayer/Bitmap.h"
+#include "winlayer/MessageBox.h"
+#include "winlayer/Messages.h"
+#include "winlayer/Window.h"
+
+namespace {
+
+// Both callers refuse addresses this short even when they pass the pattern.
+constexpr size_t kShortestAddress = 6;
+
+void Tell(const char* captionKey, const char* textKey) {
+  DisplayMessageBox(g_hWnd, g_pVur->GetS(textKey), g_pVur->GetS(captionKey), 0, 0, nullptr);
+}
+
+bool Send(const std::u16string& address) {
+  const std::optional<std::u16string> url =
+      BuildSubscribeUrl(*g_pVur->m_cfSubscribeUrl, g_pVur->m_cfProductName.get(), address);
+  return url && SimpleGetURL(&*url);
+}
+
+}  // namespace
+
+void HandleSubscribe() {
+  if (g_pVur == nullptr) {
+    return;
+  }
+  const std::optional<std::u16string> address = ReadControlText(g_EditWnd);
+  if (!address) {
+    return;
+  }
+  if (!g_pVur->m_cfSubscribeUrl) {
+    Tell("cannsu", "funav");
+    return;
+  }
+  if (address->size() < kShortestAddress || !ValidateEmail(&*address)) {
+    Tell("cannsu", "validemail");
+    return;
+  }
+  if (!Send(*address)) {
+    Tell("cnsm", "cnrcmms");
+    return;
+  }
+  Tell("congrats", "succsub");
+  HandleJoined();
+}
+
+void HandleJoined() {
+  if (g_pVur == nullptr) {
+    return;
+  }
+  g_pVur->Subscribed();
+  // The badge sits below the band in the same picture; the band is what the screen shows.
+  BitBlt(g_hBmpDc, 460, 6, 221, 85, g_hBmpDc, 0, 153, 0);
+  if (g_EditWnd != nullptr) {
+    gtk_widget_destroy(g_EditWnd);
+    g_EditWnd = nullptr;
+  }
+  InvalidateRect(g_hWnd, nullptr, false);
+}

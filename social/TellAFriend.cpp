@@ -1,0 +1,107 @@
+#include "social/TellAFriend.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/TextCodec.h"
+#include "product/Vur.h"
+#include "social/TellAFriendParts.h"
+#include "social/TemplateExpander.h"
+#include "winlayer/Dialog.h"
+#include "winlayer/MessageBox.h"
+#include "winlayer/Messages.h"
+#include "winlayer/Window.h"
+
+bool g_bTaFDlgBtnHI = false;
+bool g_bTaFDlgInfoHI = false;
+bool g_bTaFDlgCloseHI = false;
+
+namespace {
+
+// A hot zone: strict lower bounds, inclusive upper bounds.
+struct HotZone {
+  int left;
+  int right;
+  int top;
+  int bottom;
+  bool Contains(int x, int y) const { return left < x && x <= right && top < y && y <= bottom; }
+};
+
+constexpr HotZone kSendZone{10, 104, 230, 252};
+constexpr HotZone kDetailsZone{131, 158, 229, 253};
+constexpr HotZone kCloseZone{185, 279, 230, 252};
+
+void Track(WindowRef window, bool& flag, const HotZone& zone, int x, int y) {
+  const bool inside = zone.Contains(x, y);
+  if (inside != flag) {
+    flag = inside;
+    InvalidateRect(window, nullptr, false);
+  }
+}
+
+void OnMouseMove(WindowRef window, long lParam) {
+  const auto packed = static_cast<uint32_t>(lParam);
+  const int x = static_cast<int>(packed & 0xFFFF);
+  const int y = static_cast<int16_t>(packed >> 16);
+  Track(window, g_bTaFDlgBtnHI, kSendZone, x, y);
+  Track(window, g_bTaFDlgInfoHI, kDetailsZone, x, y);
+  Track(window, g_bTaFDlgCloseHI, kCloseZone, x, y);
+}
+
+void OnPress(WindowRef window) {
+  if (g_bTaFDlgBtnHI) {
+    SendTellAFriend(window);
+  } else if (g_bTaFDlgInfoHI) {
+    DisplayMessageBox(window, g_pVur->GetS("tellafrexp"), g_pVur->GetS("tellafrdetti"), 0, 0,
+                      nullptr);
+  } else if (g_bTaFDlgCloseHI) {
+    EndDialog(window, 0);
+  }
+}
+
+void SetTitle(WindowRef window, const std::u16string& title) {
+  if (window != nullptr && window->window != nullptr) {
+    gtk_window_set_title(window->window, platform::Utf16ToUtf8(title).c_str());
+  }
+}
+
+// The title names the product, which goes in as a byte string: without a Mac Roman form
+// (or without a name at all) the empty text takes its place.
+void OnInitDialog(WindowRef window) {
+  std::u16string product;
+  if (g_pVur->m_cfProductName && platform::Utf16ToMacRoman(*g_pVur->m_cfProductName)) {
+    product = *g_pVur->m_cfProductName;
+  }
+  const std::array<std::u16string, 1> args = {product};
+  SetTitle(window, ExpandTemplate(g_pVur->GetS("tellafabg"), args));
+}
+
+}  // namespace
+
+int DisplayTellAFriendDialog(void* /*reserved*/, WindowRef parent, WndProc proc) {
+  return DialogBox(nullptr, "TellAFriend", parent, proc);
+}
+
+int TellAFriendProc(WindowRef window, unsigned long message, unsigned long wParam, long lParam) {
+  if (g_pVur == nullptr) {
+    return 0;
+  }
+  switch (message) {
+    case WM_PAINT:
+      PaintTellAFriend(reinterpret_cast<CGContextRef>(wParam));
+      break;
+    case WM_INITDIALOG:
+      OnInitDialog(window);
+      break;
+    case WM_MOUSEMOVE:
+      OnMouseMove(window, lParam);
+      break;
+    case WM_LBUTTONDOWN:
+      OnPress(window);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}

@@ -1,0 +1,10 @@
+// The pieces of the tell-a-friend dialog procedure, one job each.
+#pragma once
+
+#include "winlayer/WinTypes.h"
+
+// Paints background, labels and the three buttons in their current looks.
+void PaintTellAFriend(CGContextRef target);
+
+// Reads the four fields, checks them, sends the request and reports how it went.
+void SendTellAFriend(WindowRef dialog);
