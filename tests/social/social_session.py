@@ -1,0 +1,232 @@
+"""One run of the social test host under a private X server, in a test bundle, talking to
+a loopback HTTP server: start it, send it commands, wait for the lines it prints, drive the
+pointer and the keyboard with xdotool, read pixels from the screen."""
+import os
+import queue
+import re
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+from harness import bundle
+from harness import png
+
+HOST = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "social_host")
+WAIT = 30.0          # upper bound for anything the host should do at once
+LIMIT_MS = 2000      # the request time limit the host runs with
+KEY_TEXT = "123045067"
+
+STRINGS = dict(bundle.DEFAULT_STRINGS)
+STRINGS["tellafabg"] = "Tell a friend about %%s"
+
+TAF_PATH = "/taf"
+TAF_QUERY = "?n=%%s&p=%%s&e=%%s&fn=%%s&fe=%%s"
+SUB_PATH = "/sub"
+SUB_QUERY = "?p=%%s&m=%%s"
+
+
+def sheet_pixel(x, y):
+    """The lower skin picture of the tests: every pixel tells where it came from."""
+    return (x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8))
+
+
+_SHEET = None
+
+
+def sheet_png():
+    global _SHEET
+    if _SHEET is None:
+        _SHEET = png.png_bytes(700, 400, sheet_pixel)
+    return _SHEET
+
+
+def text_of(key):
+    return STRINGS[key]
+
+
+def no_proxy_env(env):
+    for name in ("http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                 "ALL_PROXY"):
+        env.pop(name, None)
+    env["NO_PROXY"] = env["no_proxy"] = "127.0.0.1"
+    return env
+
+
+class Session:
+    """The host in a fresh bundle. manifest overrides the test product; config_home keeps
+    the stored preference between sessions."""
+
+    def __init__(self, x, srv, manifest=None, config_home=None, limit_ms=LIMIT_MS,
+                 double_click_ms=None):
+        self.x = x
+        self.srv = srv
+        self.dir = tempfile.mkdtemp(prefix="vur-social-")
+        spec = {
+            "launch_at_once": True,
+            "name": "Caf\u00e9 Game",
+            "subscribe_url": srv.url(SUB_PATH + SUB_QUERY),
+            "tell_a_friend_url": srv.url(TAF_PATH + TAF_QUERY),
+            "strings": STRINGS,
+            "lower": sheet_png(),
+        }
+        spec.update(manifest or {})
+        self.bundle = bundle.make_bundle(os.path.join(self.dir, "B"), manifest=spec,
+                                         key_text=KEY_TEXT)
+        self.host = os.path.join(self.bundle.macos, "social_host")
+        shutil.copy2(HOST, self.host)
+        self.config_home = config_home or self.bundle.config_home
+        if double_click_ms is not None:
+            gtk_dir = os.path.join(self.config_home, "gtk-3.0")
+            os.makedirs(gtk_dir, exist_ok=True)
+            with open(os.path.join(gtk_dir, "settings.ini"), "w") as f:
+                f.write("[Settings]\ngtk-double-click-time=%d\n" % double_click_ms)
+        env = no_proxy_env(dict(x.env))
+        env["XDG_CONFIG_HOME"] = self.config_home
+        env["VUR_HTTP_TIMEOUT_MS"] = str(limit_ms)
+        self.lines = []
+        self.cond = threading.Condition()
+        self.seen = 0
+        self.proc = subprocess.Popen([self.host, KEY_TEXT], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                     env=env, text=True, bufsize=1)
+        self.errors = []
+        threading.Thread(target=self._read, args=(self.proc.stdout, self.lines),
+                         daemon=True).start()
+        threading.Thread(target=self._read, args=(self.proc.stderr, self.errors),
+                         daemon=True).start()
+        m = self.expect(r"ready main xid=(\d+) origin (-?\d+) (-?\d+) subscribed=(\d)")
+        self.main_xid = m.group(1)
+        self.main_origin = (int(m.group(2)), int(m.group(3)))
+        self.subscribed_at_start = m.group(4) == "1"
+        self.dialog_origin = None
+
+    def _read(self, stream, into):
+        for line in stream:
+            with self.cond:
+                into.append(line.rstrip("\n"))
+                self.cond.notify_all()
+        with self.cond:
+            into.append(None)
+            self.cond.notify_all()
+
+    # Output -----------------------------------------------------------------------------
+    def expect(self, pattern, timeout=WAIT):
+        """Waits for the next line (after those already taken) matching pattern; returns
+        the match. Lines skipped on the way stay readable through taken_since()."""
+        regex = re.compile(pattern)
+        deadline = time.monotonic() + timeout
+        with self.cond:
+            while True:
+                while self.seen < len(self.lines):
+                    line = self.lines[self.seen]
+                    self.seen += 1
+                    if line is None:
+                        raise AssertionError("host ended while waiting for %r; stderr: %s"
+                                             % (pattern, "\n".join(e for e in self.errors if e)))
+                    m = regex.search(line)
+                    if m:
+                        return m
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise AssertionError("timed out waiting for %r; last lines: %s"
+                                         % (pattern, self.lines[-15:]))
+                self.cond.wait(left)
+
+    def mark(self):
+        with self.cond:
+            return self.seen
+
+    def taken_since(self, mark):
+        with self.cond:
+            return [l for l in self.lines[mark:self.seen] if l is not None]
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+
+    # Input ------------------------------------------------------------------------------
+    def xdo(self, *args):
+        subprocess.run(["xdotool", *[str(a) for a in args]], env=self.x.env, check=True,
+                       timeout=WAIT, capture_output=True)
+
+    def pointer(self):
+        out = subprocess.run(["xdotool", "getmouselocation"], env=self.x.env, check=True,
+                             timeout=WAIT, capture_output=True, text=True).stdout
+        fields = dict(part.split(":", 1) for part in out.split())
+        return int(fields["x"]), int(fields["y"])
+
+    def warp(self, x, y):
+        # mousemove --sync waits for a change, so it must not be asked to stay put.
+        if self.pointer() != (x, y):
+            self.xdo("mousemove", "--sync", x, y)
+
+    def open_dialog(self):
+        # Park the pointer in a screen corner away from both windows, so that every move
+        # into the dialog is a real move that gives a message.
+        self.warp(self.x.size[0] - 1, self.x.size[1] - 1)
+        self.send("taf")
+        m = self.expect(r"dialog mapped xid=(\d+) origin (-?\d+) (-?\d+) title=(.*)$")
+        self.dialog_xid = m.group(1)
+        self.dialog_title = m.group(4)
+        self.expect(r"dialog paint")
+        # The window manager may still settle the frame: ask again once it has painted.
+        self.send("where")
+        w = self.expect(r"where main (-?\d+) (-?\d+) dialog (-?\d+) (-?\d+)")
+        self.dialog_origin = (int(w.group(3)), int(w.group(4)))
+        return self.dialog_origin
+
+    def move_in_dialog(self, x, y):
+        """Moves the pointer to (x, y) of the dialog's content and returns the flags and
+        the number of repaint requests the move caused."""
+        ox, oy = self.dialog_origin
+        if self.pointer() == (ox + x, oy + y):
+            raise AssertionError("the pointer is at (%d, %d) already" % (x, y))
+        self.xdo("mousemove", "--sync", ox + x, oy + y)
+        m = self.expect(r"dialog msg 512 at %d %d flags (\d) (\d) (\d) invalidated (\d+)" % (x, y))
+        return tuple(int(m.group(i)) for i in (1, 2, 3)), int(m.group(4))
+
+    def click(self):
+        self.xdo("click", "1")
+
+    def set_fields(self, name, mail, friend, friend_mail):
+        for field_id, value in ((4, name), (8, mail), (15, friend), (16, friend_mail)):
+            self.send("field %d %s" % (field_id, value))
+            self.expect(r"^field %d set" % field_id)
+
+    def expect_box(self, timeout=WAIT):
+        """Waits for the next box; returns (xid, caption, text, badge drawn)."""
+        m = self.expect(r"^box xid=(\d+) badge=(yes|no) caption=(.*) text=(.*)$", timeout)
+        return m.group(1), m.group(3), m.group(4), m.group(2) == "yes"
+
+    def dismiss_box(self, xid):
+        # The box takes the focus; Return presses its one button.
+        self.xdo("windowactivate", "--sync", xid)
+        self.xdo("key", "--clearmodifiers", "Return")
+        self.expect(r"^box gone")
+
+    def pixel(self, shot, origin, x, y):
+        width, _, data = shot
+        i = ((origin[1] + y) * width + origin[0] + x) * 3
+        return tuple(data[i:i + 3])
+
+    def close(self):
+        if self.proc.poll() is None:
+            try:
+                self.send("quit")
+            except (BrokenPipeError, OSError):
+                pass
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        for stream in (self.proc.stdin, self.proc.stdout, self.proc.stderr):
+            try:
+                stream.close()
+            except OSError:
+                pass
+
+    def remove(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
