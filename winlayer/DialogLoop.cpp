@@ -1,0 +1,74 @@
+// A dialog's procedure must see a press only after the toolkit has handled it (an edit
+// field takes the focus first), yet an edit field consumes presses before they reach
+// any handler of the dialog window. So while a dialog runs, every event passes through
+// this hook: the toolkit handles it in full, then the dialog's share is translated.
+#include "winlayer/DialogLoop.h"
+
+#include <gtk/gtk.h>
+
+#include "winlayer/Dialog.h"
+#include "winlayer/DialogHandlers.h"
+
+namespace winlayer {
+namespace {
+
+ModalRun* g_currentRun = nullptr;
+
+GdkWindow* DialogSurface(VurWindow* dialog) {
+  if (dialog == nullptr || dialog->window == nullptr) return nullptr;
+  return gtk_widget_get_window(GTK_WIDGET(dialog->window));
+}
+
+// Events of other windows (the toolkit redirects them to the modal dialog) and events
+// while an alert on top holds the grab are not the dialog's.
+bool IsDialogsEvent(VurWindow* dialog, const GdkEvent* event) {
+  GdkWindow* surface = DialogSurface(dialog);
+  GdkWindow* eventWindow = event->any.window;
+  if (surface == nullptr || eventWindow == nullptr) return false;
+  if (gdk_window_get_toplevel(eventWindow) != surface) return false;
+  GtkWidget* grab = gtk_grab_get_current();
+  return grab == nullptr || gtk_widget_get_toplevel(grab) == GTK_WIDGET(dialog->window);
+}
+
+// What the toolkit installs as its dispatcher at start-up.
+void ToolkitDispatch(GdkEvent* event, gpointer) { gtk_main_do_event(event); }
+
+void DialogEventHook(GdkEvent* event, gpointer) {
+  gtk_main_do_event(event);
+  ModalRun* run = g_currentRun;
+  if (run == nullptr || !IsDialogsEvent(run->dialog, event)) return;
+  ModalWndProc(run->dialog, event);
+  // A result stored by any means ends the dialog after its next event.
+  if (ModalDialogIsDone != kNoDialogResult) EndModal(run->dialog);
+}
+
+}  // namespace
+
+ModalRun* CurrentModalRun() { return g_currentRun; }
+
+void BeginModal(ModalRun& run) {
+  run.outer = g_currentRun;
+  run.loop = g_main_loop_new(nullptr, FALSE);
+  g_currentRun = &run;
+  if (run.outer == nullptr) gdk_event_handler_set(DialogEventHook, nullptr, nullptr);
+}
+
+void RunModal(ModalRun& run) {
+  if (!run.endRequested) g_main_loop_run(run.loop);
+}
+
+void EndModal(VurWindow* dialog) {
+  ModalRun* run = g_currentRun;
+  if (run == nullptr || dialog == nullptr || run->dialog != dialog) return;
+  run->endRequested = true;
+  g_main_loop_quit(run->loop);
+}
+
+void FinishModal(ModalRun& run) {
+  g_currentRun = run.outer;
+  if (run.outer == nullptr) gdk_event_handler_set(ToolkitDispatch, nullptr, nullptr);
+  g_main_loop_unref(run.loop);
+  run.loop = nullptr;
+}
+
+}  // namespace winlayer

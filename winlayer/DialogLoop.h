@@ -1,0 +1,32 @@
+// The modal loop a dialog runs in: a nested GMainLoop, and the hook through which the
+// dialog sees pointer events after the toolkit has handled them.
+//
+// Use (DialogBox): BeginModal(dialog) makes it the running dialog, RunModal blocks until
+// EndModal(dialog) or the window's destruction, FinishModal undoes BeginModal.
+#pragma once
+
+#include <glib.h>
+
+#include "winlayer/Window.h"
+
+namespace winlayer {
+
+struct ModalRun {
+  VurWindow* dialog = nullptr;
+  GMainLoop* loop = nullptr;
+  bool endRequested = false;  // EndModal came, possibly before the loop started
+  ModalRun* outer = nullptr;  // the run this one interrupted, if any
+};
+
+// The dialog running now, or null.
+ModalRun* CurrentModalRun();
+
+// Makes run's dialog the running one (its events reach ModalWndProc from now on).
+void BeginModal(ModalRun& run);
+// Shows nothing itself; runs the loop unless EndModal already came.
+void RunModal(ModalRun& run);
+// Ends the loop of the running dialog if it is dialog; other dialogs are ignored.
+void EndModal(VurWindow* dialog);
+void FinishModal(ModalRun& run);
+
+}  // namespace winlayer

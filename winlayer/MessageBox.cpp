@@ -1,0 +1,86 @@
+// DisplayMessageBox: a modal stop alert with its own nested loop. It touches none of the
+// running dialog's state, so a dialog that asks something keeps its result.
+#include "winlayer/MessageBox.h"
+
+#include <gtk/gtk.h>
+
+#include "platform/TextCodec.h"
+#include "winlayer/DialogLoop.h"
+
+namespace {
+
+constexpr int kDefaultButton = 1;
+constexpr int kCancelButton = 2;
+
+struct AlertRun {
+  GMainLoop* loop = nullptr;
+  int response = GTK_RESPONSE_NONE;
+};
+
+void OnResponse(GtkDialog*, int response, gpointer data) {
+  auto* run = static_cast<AlertRun*>(data);
+  run->response = response;
+  g_main_loop_quit(run->loop);
+}
+
+// An alert destroyed from outside ends its loop instead of leaving the caller waiting.
+void OnDestroyed(GtkWidget*, gpointer data) { g_main_loop_quit(static_cast<AlertRun*>(data)->loop); }
+
+// Kept above whatever window the player is looking at: the running dialog, else the
+// active window of the application.
+GtkWindow* AlertParent() {
+  if (winlayer::ModalRun* run = winlayer::CurrentModalRun()) {
+    if (run->dialog != nullptr && run->dialog->window != nullptr) return run->dialog->window;
+  }
+  GtkWindow* active = nullptr;
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* item = toplevels; item != nullptr && active == nullptr; item = item->next) {
+    if (gtk_window_is_active(GTK_WINDOW(item->data))) active = GTK_WINDOW(item->data);
+  }
+  g_list_free(toplevels);
+  return active;
+}
+
+GtkWidget* MakeAlert(const std::u16string& text, const std::u16string& caption, bool yesNo) {
+  const std::string headline = platform::Utf16ToUtf8(caption);
+  const std::string explanation = platform::Utf16ToUtf8(text);
+  GtkWidget* alert = gtk_message_dialog_new(AlertParent(), GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                                            GTK_BUTTONS_NONE, "%s", headline.c_str());
+  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(alert), "%s",
+                                           explanation.c_str());
+  if (yesNo) {
+    // The default button goes last, at the trailing edge, with the cancel button before it.
+    gtk_dialog_add_button(GTK_DIALOG(alert), "No", kCancelButton);
+    gtk_dialog_add_button(GTK_DIALOG(alert), "Yes", kDefaultButton);
+  } else {
+    gtk_dialog_add_button(GTK_DIALOG(alert), "OK", kDefaultButton);
+  }
+  gtk_dialog_set_default_response(GTK_DIALOG(alert), kDefaultButton);
+  gtk_window_set_position(GTK_WINDOW(alert), GTK_WIN_POS_CENTER);
+  gtk_window_set_deletable(GTK_WINDOW(alert), FALSE);
+  return alert;
+}
+
+}  // namespace
+
+int DisplayMessageBox(WindowRef /*ignored*/, const std::u16string& text,
+                      const std::u16string& caption, long style, int /*ignored2*/,
+                      void* /*ignored3*/) {
+  const bool yesNo = (style & MB_YESNO) != 0;
+  if (gdk_display_get_default() == nullptr) return kDefaultButton;
+  GtkWidget* alert = MakeAlert(text, caption, yesNo);
+  AlertRun run;
+  run.loop = g_main_loop_new(nullptr, FALSE);
+  g_object_ref(alert);  // alive until here, however the alert ends
+  g_signal_connect(alert, "response", G_CALLBACK(OnResponse), &run);
+  g_signal_connect(alert, "destroy", G_CALLBACK(OnDestroyed), &run);
+  gtk_window_present(GTK_WINDOW(alert));
+  g_main_loop_run(run.loop);
+  g_signal_handlers_disconnect_by_data(alert, &run);
+  gtk_widget_destroy(alert);
+  g_object_unref(alert);
+  g_main_loop_unref(run.loop);
+  // Closing the alert any other way than by its default button counts as "No".
+  if (yesNo && run.response != kDefaultButton) return kCancelButton;
+  return kDefaultButton;
+}
