@@ -14,6 +14,7 @@ from harness import bundle
 from harness import png
 
 HOST = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "social_host")
+CURSOR = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "social_cursor")
 WAIT = 30.0          # upper bound for anything the host should do at once
 LIMIT_MS = 2000      # the request time limit the host runs with
 KEY_TEXT = "123045067"
@@ -205,6 +206,12 @@ class Session:
         self.xdo("windowactivate", "--sync", xid)
         self.xdo("key", "--clearmodifiers", "Return")
         self.expect(r"^box gone")
+
+    def cursor(self):
+        """(name, serial) of the cursor the X server shows now."""
+        out = subprocess.run([CURSOR], env=self.x.env, check=True, timeout=WAIT,
+                             capture_output=True, text=True).stdout.split()
+        return out[1], out[4]
 
     def pixel(self, shot, origin, x, y):
         width, _, data = shot

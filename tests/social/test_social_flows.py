@@ -225,6 +225,23 @@ class TellAFriendTest(FlowTest):
                 s.dismiss_box(xid)
         self.assertEqual(self.srv.count(), 3)
 
+    def test_busy_cursor_while_the_request_runs(self):
+        self.srv.set(TAF_PATH, hang=True)
+        s = self.session()
+        s.open_dialog()
+        self.valid(s)
+        s.move_in_dialog(*SEND)
+        normal = s.cursor()
+        s.click()
+        self.srv.wait_for_request(timeout=WAIT_REQUEST)
+        busy = s.cursor()
+        self.assertNotEqual(busy, normal)
+        self.assertNotEqual(busy[0], "left_ptr")
+        xid, _, _, _ = s.expect_box(timeout=LATE)
+        s.dismiss_box(xid)
+        s.expect(r"dialog msg 513")
+        self.assertEqual(s.cursor(), normal)
+
     def test_a_name_without_mac_roman_form_is_not_sent(self):
         s = self.session()
         s.open_dialog()
@@ -337,6 +354,19 @@ class SubscriptionTest(FlowTest):
         s.close()
         later = self.session(config_home=s.config_home)
         self.assertTrue(later.subscribed_at_start)
+
+    def test_busy_cursor_while_the_sign_up_request_runs(self):
+        self.srv.set(SUB_PATH, hang=True)
+        s = self.session()
+        s.warp(s.main_origin[0] + 100, s.main_origin[1] + 100)
+        normal = s.cursor()
+        self.subscribe(s, "ann@example.com")
+        self.srv.wait_for_request(timeout=WAIT_REQUEST)
+        self.assertNotEqual(s.cursor(), normal)
+        xid, _, _, _ = s.expect_box(timeout=LATE)
+        s.dismiss_box(xid)
+        s.expect(r"^sub done")
+        self.assertEqual(s.cursor(), normal)
 
     def test_joined_subscribes_without_a_request(self):
         s = self.session()
