@@ -168,8 +168,8 @@ TEST_F(VurTest, SubscribedCarriesIntoTheNextRun) {
     first->Subscribed();
     EXPECT_TRUE(first->m_bSubscribed);
   }
-  const auto second = Make(record);
-  EXPECT_TRUE(second->m_bSubscribed);
+  // One settings object at a time, as in a run: each owns the shared text style.
+  EXPECT_TRUE(Make(record)->m_bSubscribed);
   record.productName = u"Another One";
   EXPECT_FALSE(Make(record)->m_bSubscribed);
 }

@@ -31,6 +31,17 @@ class LauncherAcceptsTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertTrue(done.stderr.startswith(b"FixtureStrings"), done.stderr)
 
+    def test_default_harness_bundle(self):
+        b = bundle.make_bundle(os.path.join(self.dir, "Default"),
+                               manifest={"launch_at_once": True})
+        b.add_script_game()
+        done = b.run(timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertTrue(done.stderr.startswith(b"TestStrings"), done.stderr)
+        report = b.inspect()
+        self.assertEqual(report["warnings"], [])
+        self.assertEqual(report["record"]["product_name"], "Test Product")
+
     def test_damaged_container_exits_1_before_anything(self):
         with open(self.container, "rb") as f:
             data = bytearray(f.read())

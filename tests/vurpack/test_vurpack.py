@@ -27,7 +27,7 @@ def run(*args):
 
 
 def utf16(text):
-    return text.encode("utf-16-le") + b"\0\0"
+    return text.encode("utf-16-le", "surrogatepass") + b"\0\0"
 
 
 def narrow(data):
@@ -250,6 +250,13 @@ class VurpackTest(unittest.TestCase):
                     if picture["absent"]:
                         self.assertEqual((picture["offset"], picture["length"]), (0, 0))
                 self.assertTrue(any("counts as absent" in w for w in report["warnings"]))
+
+    def test_inspect_keeps_every_unit_of_a_text(self):
+        name = "lone \ud800 pair \U0001F600 quote\" back\\ ctl\x01"
+        path = self.write("units.vur", bundle.scramble(record(name=name), KEY))
+        status, report = self.inspect(path)
+        self.assertEqual(status, 0)
+        self.assertEqual(report["record"]["product_name"], name)
 
     def test_build_refuses_what_the_launcher_cannot_read(self):
         basic = os.path.join(FIXTURES, "basic")
