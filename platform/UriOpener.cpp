@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <string_view>
 
 #include "platform/TextCodec.h"
 
@@ -15,13 +16,24 @@ struct ErrorFree {
   void operator()(GError* e) const { g_error_free(e); }
 };
 
+// The characters a URL may hold as written (RFC 3986: unreserved, reserved and "%").
+bool IsUrlCharacter(char16_t c) {
+  if (c >= u'a' && c <= u'z') return true;
+  if (c >= u'A' && c <= u'Z') return true;
+  if (c >= u'0' && c <= u'9') return true;
+  return std::u16string_view(u"-._~:/?#[]@!$&'()*+,;=%").find(c) != std::u16string_view::npos;
+}
+
 }  // namespace
 
 bool IsAbsoluteUri(const std::u16string& text) {
+  // A URL is made from text as it stands: spaces, other characters a URL cannot hold
+  // unescaped and relative references (no scheme) make none.
   if (text.empty()) return false;
+  for (char16_t c : text) {
+    if (!IsUrlCharacter(c)) return false;
+  }
   const std::string utf8 = Utf16ToUtf8(text);
-  // Strict parsing refuses spaces and other characters a URL cannot hold, as the
-  // platform's URL maker does; a relative reference has no scheme and is refused too.
   return g_uri_is_valid(utf8.c_str(), G_URI_FLAGS_NONE, nullptr) != FALSE;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/TextCodec.h"
 #include "product/Vur.h"
 #include "screens/ScreenGlobals.h"
 #include "screens/ScreenLayout.h"
@@ -45,11 +46,11 @@ std::string Flags() {
   return f;
 }
 
-// The widget directly under the toplevel: the content view, or the overlay holding it
-// and the edit box.
+// Only the content view: drawing the edit box outside its window's frame cycle makes it
+// ask for another frame, and the dump would then never end.
 GtkWidget* Screen() {
   if (g_hWnd == nullptr || g_hWnd->window == nullptr) return nullptr;
-  return gtk_bin_get_child(GTK_BIN(g_hWnd->window));
+  return g_hWnd->contentView;
 }
 
 void SayIfChanged(std::string& last, const std::string& now) {
@@ -120,6 +121,11 @@ void ReportMove(int x, int y) {
 
 void ReportPress() {
   if (State().lines) Say("vur: press " + Flags());
+}
+
+void ReportBox(const std::u16string& caption, const std::u16string& text) {
+  if (!State().lines) return;
+  Say("vur: box " + platform::Utf16ToUtf8(caption) + " | " + platform::Utf16ToUtf8(text));
 }
 
 void ReportPaint() {

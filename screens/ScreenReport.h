@@ -7,11 +7,14 @@
 //       "vur: move X Y FLAGS"            after each pointer move was handled
 //       "vur: press FLAGS"               before a press is acted on
 //       "vur: paint N FLAGS"             after frame N was drawn
+//       "vur: box CAPTION | TEXT"        a message box the screen itself opens
 //     FLAGS is four 0/1 digits (Play, link, panel button, already-subscribed text), then
 //     "s" subscribed or "-", "e" edit box present or "-".
-//   VUR_RENDER_DUMP=DIR   after frame N, the screen as drawn (content view and edit box)
+//   VUR_RENDER_DUMP=DIR   after frame N, the content view as drawn (without the edit box)
 //     is also written to DIR/render-N.png, and "vur: render N PATH" printed.
 #pragma once
+
+#include <string>
 
 #include "winlayer/Window.h"
 
@@ -21,5 +24,6 @@ void StartReports(VurWindow* window);
 void ReportMove(int x, int y);
 void ReportPress();
 void ReportPaint();
+void ReportBox(const std::u16string& caption, const std::u16string& text);
 
 }  // namespace screen

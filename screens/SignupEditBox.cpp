@@ -18,7 +18,7 @@ constexpr const char* kStyle =
     "  border: 1px solid #7a7a7a; border-radius: 0; box-shadow: none;"
     "  background-color: #ffffff; background-image: none; color: #101010;"
     "  font-family: \"Liberation Sans\", Arial, sans-serif; font-size: 11px;"
-    "  font-weight: normal; caret-color: #101010;"
+    "  font-weight: normal; caret-color: #101010; transition: none;"
     "}"
     "entry.vur-signup:focus { border-color: #3a6ea5; }";
 

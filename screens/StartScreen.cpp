@@ -81,6 +81,7 @@ int MouseMove(long lParam) {
 void ShowNotAvailable() {
   const std::array<std::u16string, 1> name = {u"Tessa Marlo"};
   const std::u16string text = ExpandTemplate(g_pVur->GetS("wesorryfnavb"), name);
+  screen::ReportBox(g_pVur->GetS("fnaval"), text);
   DisplayMessageBox(g_hWnd, text, g_pVur->GetS("fnaval"), 16, 0, nullptr);
 }
 
@@ -99,6 +100,7 @@ int Press() {
   screen::ReportPress();
   if (g_ButtonHiTaF) PanelButton();
   if (g_ButtonHiJoined && !g_pVur->m_bSubscribed) {
+    screen::ReportBox(g_pVur->GetS("thx"), g_pVur->GetS("thxfjnew"));
     DisplayMessageBox(g_hWnd, g_pVur->GetS("thxfjnew"), g_pVur->GetS("thx"), 0, 0, nullptr);
     HandleJoined();
   }

@@ -1,0 +1,43 @@
+// Which links the launcher hands to a URL handler: absolute URIs in strict form only.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/UriOpener.h"
+
+namespace {
+
+struct Case {
+  const char16_t* text;
+  bool absolute;
+};
+
+TEST(UriOpener, OnlyAbsoluteUrisInStrictForm) {
+  const Case cases[] = {
+      {u"http://127.0.0.1:8642/", true},
+      {u"https://example.com/a?b=c&d=%20e#f", true},
+      {u"vurtest://page/x?y=1", true},
+      {u"mailto:someone@example.com", true},
+      {u"", false},
+      {u"example.com/page", false},       // no scheme: a relative reference
+      {u"/just/a/path", false},
+      {u"http://exa mple.com/", false},   // a space cannot be in a URL
+      {u"http://example.com/%zz", false}, // a broken escape
+      {u"1http://example.com/", false},   // a scheme starts with a letter
+      {u"not a url at all", false},
+  };
+  for (const Case& c : cases) {
+    const std::u16string text(c.text);
+    EXPECT_EQ(platform::IsAbsoluteUri(text), c.absolute)
+        << std::string(text.begin(), text.end());
+  }
+}
+
+TEST(UriOpener, AbsentOrInvalidOpensNothing) {
+  // Neither reaches the handler lookup, so no display is needed.
+  EXPECT_FALSE(platform::OpenUri(nullptr, nullptr));
+  const std::u16string relative = u"no scheme here";
+  EXPECT_FALSE(platform::OpenUri(&relative, nullptr));
+}
+
+}  // namespace

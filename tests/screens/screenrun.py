@@ -1,0 +1,243 @@
+"""Running the real launcher's start screen under a private X server, for the screen tests.
+
+    with xserver.XServer(wm=True) as x:
+        b = bundle.make_bundle(tmp, manifest=...)
+        with ScreenRun(x, b) as s:
+            s.wait_first_frame()
+            flags = s.move(350, 405)          # content coordinates; waits until handled
+            s.press()
+            code = s.wait_exit()
+
+The launcher reports itself on stdout when asked by the environment (VUR_REPORT_ORIGIN,
+VUR_RENDER_DUMP): where its content lies, each pointer move and press it handled with the
+hover flags afterwards, each frame, and a PNG of each frame as drawn. Every wait here is
+for one of those lines, a window, or a process, with a generous upper bound.
+"""
+import os
+import re
+import subprocess
+import threading
+import time
+
+from harness import xserver
+
+TIMEOUT = 30
+
+
+def lower_pixel(x, y):
+    """Lower skin: every pixel names its own position (and the picture, by 0x40)."""
+    return (x & 0xFF, y & 0xFF, 0x40 | (x >> 8) | ((y >> 8) << 2))
+
+
+def upper_pixel(x, y):
+    return (x & 0xFF, y & 0xFF, 0x80 | (x >> 8) | ((y >> 8) << 2))
+
+
+def describe(rgb):
+    """Which picture and position a position-coded pixel came from."""
+    r, g, b = rgb
+    tag = b & 0xC0
+    name = {0x40: "lower", 0x80: "upper"}.get(tag, "neither picture")
+    return "%s(%d, %d)" % (name, r | ((b & 0x03) << 8), g | (((b >> 2) & 0x03) << 8))
+
+
+def read_png_rgb(path):
+    out = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True,
+                         check=True).stdout
+    return xserver.parse_ppm(out)
+
+
+class Image:
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def crop(self, left, top, width, height):
+        rows = []
+        for y in range(top, top + height):
+            i = (y * self.width + left) * 3
+            rows.append(self.data[i:i + width * 3])
+        return Image(width, height, b"".join(rows))
+
+
+class ScreenRun:
+    def __init__(self, x, b, env=None, dump_dir=None):
+        self.x = x
+        self.bundle = b
+        self.dump_dir = dump_dir or os.path.join(b.path, "_renders")
+        os.makedirs(self.dump_dir, exist_ok=True)
+        self.env = dict(x.env)
+        self.env["XDG_CONFIG_HOME"] = b.config_home
+        self.env["VUR_REPORT_ORIGIN"] = "1"
+        self.env["VUR_RENDER_DUMP"] = self.dump_dir
+        self.env.update(env or {})
+        self.lines = []
+        self.cursor = 0
+        self.cond = threading.Condition()
+        self.proc = None
+        self.origin = None
+        self.window = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        self.proc = subprocess.Popen([self.bundle.vur], env=self.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, text=True)
+        threading.Thread(target=self._read, daemon=True).start()
+        threading.Thread(target=self.proc.stderr.read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            with self.cond:
+                self.lines.append(line.rstrip("\n"))
+                self.cond.notify_all()
+        with self.cond:
+            self.lines.append(None)  # end of output
+            self.cond.notify_all()
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        if self.proc:
+            self.proc.stdout.close()
+            self.proc.stderr.close()
+
+    # --- reports ---------------------------------------------------------------------
+
+    def wait_line(self, pattern, timeout=TIMEOUT):
+        """The next line (after the last one matched) that matches pattern."""
+        regex = re.compile(pattern)
+        deadline = time.monotonic() + timeout
+        with self.cond:
+            while True:
+                while self.cursor < len(self.lines):
+                    line = self.lines[self.cursor]
+                    self.cursor += 1
+                    if line is None:
+                        self.cursor -= 1
+                        raise AssertionError("launcher ended (status %s) before a line "
+                                             "matching %r" % (self.proc.poll(), pattern))
+                    m = regex.match(line)
+                    if m:
+                        return m
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise AssertionError("no line matching %r within %ss; output:\n%s" %
+                                         (pattern, timeout, "\n".join(
+                                             l for l in self.lines if l is not None)))
+                self.cond.wait(left)
+
+    def all_lines(self, pattern):
+        regex = re.compile(pattern)
+        with self.cond:
+            return [l for l in self.lines if l is not None and regex.match(l)]
+
+    def wait_first_frame(self):
+        m = self.wait_line(r"^vur: content origin (-?\d+) (-?\d+)$")
+        self.origin = (int(m.group(1)), int(m.group(2)))
+        frame = self.wait_line(r"^vur: paint (\d+) (\S+) (\S+)$")
+        self.window = self.main_window()
+        return int(frame.group(1)), frame.group(2), frame.group(3)
+
+    def wait_paint(self, flags=None, state=None):
+        """The next frame drawn with the given flags / state; returns (frame, flags, state)."""
+        while True:
+            m = self.wait_line(r"^vur: paint (\d+) (\S+) (\S+)$")
+            if (flags is None or m.group(2) == flags) and (state is None or m.group(3) == state):
+                return int(m.group(1)), m.group(2), m.group(3)
+
+    def render(self, frame):
+        """The frame as the launcher drew it (content view and edit box)."""
+        path = os.path.join(self.dump_dir, "render-%d.png" % frame)
+        self.wait_line(r"^vur: render %d " % frame)
+        return Image(*read_png_rgb(path))
+
+    # --- input -----------------------------------------------------------------------
+
+    def xdo(self, *args):
+        self.x.run(["xdotool", *[str(a) for a in args]], check=True, timeout=TIMEOUT)
+
+    def move(self, x, y):
+        """Moves the pointer to content point (x, y); returns the flags after the move."""
+        self.xdo("mousemove", "--sync", self.origin[0] + x, self.origin[1] + y)
+        m = self.wait_line(r"^vur: move %d %d (\S+) (\S+)$" % (x, y))
+        return m.group(1)
+
+    def press(self):
+        """A single click; returns the flags the press acted on."""
+        self.xdo("click", "1")
+        return self.wait_line(r"^vur: press (\S+) (\S+)$").group(1)
+
+    def type_text(self, text):
+        self.xdo("type", "--delay", "20", text)
+
+    # --- windows ---------------------------------------------------------------------
+
+    def visible_windows(self):
+        r = self.x.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)],
+                       capture_output=True, text=True)
+        return [int(w) for w in r.stdout.split()]
+
+    def window_name(self, window):
+        r = self.x.run(["xdotool", "getwindowname", str(window)], capture_output=True,
+                       text=True)
+        return r.stdout.strip()
+
+    def main_window(self, timeout=TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            windows = self.visible_windows()
+            if windows:
+                return windows[0]
+            time.sleep(0.02)
+        raise AssertionError("the start screen's window did not show")
+
+    def wait_other_window(self, timeout=TIMEOUT):
+        """A visible window of the launcher other than the start screen (a box, a dialog)."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            others = [w for w in self.visible_windows() if w != self.window]
+            if others:
+                return others[0]
+            time.sleep(0.02)
+        raise AssertionError("no box or dialog showed")
+
+    def wait_window_gone(self, window, timeout=TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if window not in self.visible_windows():
+                return
+            time.sleep(0.02)
+        raise AssertionError("window %d stayed" % window)
+
+    def dismiss(self, window):
+        """Presses the default button of a message box with Return."""
+        self.xdo("windowactivate", "--sync", window)
+        self.xdo("key", "--clearmodifiers", "Return")
+        self.wait_window_gone(window)
+
+    def close_box(self, window=None):
+        """Asks the window manager to close the window, as its close box does."""
+        self.xdo("windowactivate", "--sync", window or self.window)
+        self.xdo("key", "--clearmodifiers", "alt+F4")
+
+    def wait_exit(self, timeout=TIMEOUT):
+        return self.proc.wait(timeout)
+
+    def screenshot(self):
+        """The content area as it is on the screen."""
+        w, h, data = self.x.screenshot_rgb()
+        return Image(w, h, data).crop(self.origin[0], self.origin[1], 700, 450)
