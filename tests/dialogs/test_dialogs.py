@@ -1,0 +1,400 @@
+"""Modal dialogs and message boxes under a private X server, driven by real input.
+
+dialog_probe runs from a temporary bundle: its main window is painted from a decoded
+skin with the drawing calls only; commands on its stdin open dialogs ("TellAFriend" from
+the bundle's interface file, test windows from probe.ui) and message boxes, and it
+prints every message, result and shown alert as a line. xdotool gives the input. Every
+wait is for a printed line or a window, with an upper bound.
+"""
+import os
+import queue
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from harness import png
+from harness.xserver import XServer, have_tools
+
+TIMEOUT = 30
+HERE = os.path.dirname(os.path.abspath(__file__))
+BIN = os.environ.get("VUR_BIN_DIR", "")
+SOURCE = os.environ.get("VUR_SOURCE_DIR", os.path.join(HERE, "..", ".."))
+
+
+def skin_pixel(x, y):
+    # Every pixel of the upper 256 rows differs; the rest repeat with another blue.
+    return (x & 0xFF, y & 0xFF, ((x >> 8) << 6) | ((y >> 8) << 4) | 0x05)
+
+
+class Probe:
+    """The probe process; its stdout lines are read by a thread and taken in order."""
+
+    def __init__(self, x, bundle):
+        exe = os.path.join(bundle, "Contents", "MacOS", "dialog_probe")
+        self.x = x
+        self.proc = subprocess.Popen(
+            [exe, os.path.join(bundle, "skin.png"), os.path.join(HERE, "probe.ui")],
+            env=x.env, text=True, bufsize=1, stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.lines = queue.Queue()
+        self.stderr = []
+        threading.Thread(target=self._pump, args=(self.proc.stdout, self.lines.put),
+                         daemon=True).start()
+        threading.Thread(target=self._pump, args=(self.proc.stderr, self.stderr.append),
+                         daemon=True).start()
+
+    @staticmethod
+    def _pump(stream, sink):
+        for line in stream:
+            sink(line.rstrip("\n"))
+        sink(None)
+
+    def take_until(self, prefix, timeout=TIMEOUT):
+        """The lines up to and including the first that starts with prefix."""
+        taken = []
+        deadline = time.monotonic() + timeout
+        while True:
+            remaining = deadline - time.monotonic()
+            try:
+                line = self.lines.get(timeout=max(remaining, 0.001))
+            except queue.Empty:
+                raise AssertionError("no line %r within %ss; got %r; stderr %r"
+                                     % (prefix, timeout, taken, self.stderr))
+            if line is None:
+                raise AssertionError("probe ended before %r; got %r; stderr %r"
+                                     % (prefix, taken, self.stderr))
+            taken.append(line)
+            if line.startswith(prefix):
+                return taken
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.send("quit")
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+def messages(lines, who="dlg"):
+    """("WM_NAME", wParam, lParam) of the message lines of one receiver."""
+    found = []
+    for line in lines:
+        parts = line.split()
+        if len(parts) == 5 and parts[0] == "msg" and parts[1] == who:
+            found.append((parts[2], int(parts[3]), int(parts[4])))
+    return found
+
+
+def names(lines, who="dlg"):
+    """The message names, without the moves that getting the pointer somewhere gives."""
+    return [m[0] for m in messages(lines, who) if m[0] != "WM_MOUSEMOVE"]
+
+
+def point(lparam):
+    return lparam & 0xFFFF, lparam >> 16
+
+
+class DialogTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not have_tools("Xvfb", "openbox", "xdotool", "import", "xprop"):
+            raise unittest.SkipTest("Xvfb, openbox, xdotool, ImageMagick and xprop are needed")
+        cls.tmp = tempfile.mkdtemp(prefix="vur-dialogs-")
+        macos = os.path.join(cls.tmp, "Contents", "MacOS")
+        resources = os.path.join(cls.tmp, "Contents", "Resources")
+        os.makedirs(macos)
+        os.makedirs(resources)
+        shutil.copy(os.path.join(BIN, "dialog_probe"), macos)
+        shutil.copy(os.path.join(SOURCE, "resources", "VUR.ui"), resources)
+        png.write_png(os.path.join(cls.tmp, "skin.png"), 700, 450, skin_pixel)
+        cls.x = XServer(wm=True)
+        cls.x.start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.stop()
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def setUp(self):
+        self.probe = Probe(self.x, self.tmp)
+        self.addCleanup(self.probe.stop)
+        fields = self.probe.take_until("mapped main")[-1].split()
+        self.main = tuple(int(v) for v in fields[2:6])
+
+    # --- input --------------------------------------------------------------------
+
+    def xdo(self, *args):
+        # getmouselocation at the end is a round trip: the server has taken the input.
+        subprocess.run(["xdotool"] + [str(a) for a in args] + ["getmouselocation"],
+                       env=self.x.env, check=True, capture_output=True, timeout=TIMEOUT)
+
+    def click(self, x, y, button=1, repeat=1):
+        self.xdo("mousemove", "--sync", x, y, "click", "--repeat", repeat, "--delay", 40, button)
+
+    def open_dialog(self, name, mode, source="tests"):
+        self.probe.send("dialog %s %s %s" % (source, name, mode))
+        lines = self.probe.take_until("mapped dialog")
+        fields = lines[-1].split()
+        return lines, tuple(int(v) for v in fields[3:7])
+
+    def at(self, dialog, x, y):
+        return dialog[0] + x, dialog[1] + y
+
+    def end_with_right_click(self, dialog):
+        self.click(*self.at(dialog, 300, 250), button=3)
+        return self.probe.take_until("result")
+
+    # --- dialogs ------------------------------------------------------------------
+
+    def test_end_dialog_from_a_press_returns_its_result_after_wm_destroy(self):
+        before, dialog = self.open_dialog("TellAFriend", "end0", source="bundle")
+        self.assertEqual(names(before), ["WM_INITDIALOG"])
+        self.click(*self.at(dialog, 250, 250))
+        lines = self.probe.take_until("result")
+        self.assertEqual(names(lines), ["WM_LBUTTONDOWN", "WM_DESTROY"])
+        self.assertEqual(messages(lines)[0][2], (250 << 16) | 250)
+        self.assertEqual(lines[-1], "result 0")
+
+    def test_a_nonzero_command_result_without_end_dialog_gives_no_result(self):
+        _, dialog = self.open_dialog("Probe", "cmd1")
+        go = self.find_button_centre(dialog)
+        self.click(*go)
+        lines = self.probe.take_until("result")
+        commands = [m for m in messages(lines) if m[0] == "WM_COMMAND"]
+        self.assertEqual(commands, [("WM_COMMAND", 7, 10)])
+        self.assertEqual(names(lines)[-1], "WM_DESTROY")
+        self.assertEqual(lines[-1], "result -1234")
+
+    def find_button_centre(self, dialog):
+        # The "Go" button is the last row of the probe window's fields; the probe prints
+        # the widget under a press as its focus, so find it by walking up the column.
+        for y in range(150, 280, 4):
+            self.click(*self.at(dialog, 30, y))
+            lines = self.probe.take_until("focus")
+            if lines[-1] == "focus 0:7":
+                return self.at(dialog, 30, y)
+        self.fail("no Go button found")
+
+    def test_a_null_procedure_or_a_missing_window_gives_minus_one_and_shows_nothing(self):
+        for command in ("dialog tests Probe null", "dialog tests NoSuchWindow log",
+                        "dialog bundle NoSuchWindow log"):
+            self.probe.send(command)
+            lines = self.probe.take_until("result")
+            self.assertEqual(lines, ["result -1"], command)
+        # A later dialog still runs, and it is the first thing shown since.
+        before, dialog = self.open_dialog("Probe", "log")
+        self.assertEqual(names(before), ["WM_INITDIALOG"])
+        self.assertEqual(self.end_with_right_click(dialog)[-1], "result 7")
+
+    def test_presses_moves_and_releases_give_exactly_the_dialog_messages(self):
+        _, dialog = self.open_dialog("TellAFriend", "log", source="bundle")
+        x, y = self.at(dialog, 260, 240)
+        self.click(x, y, repeat=2)
+        self.xdo("mousemove", "--sync", x + 5, y + 3)
+        # A drag and a release give nothing; shift rides on the next move.
+        # A press far enough away starts a new series; its drag and release give nothing.
+        self.xdo("mousemove", "--sync", x - 60, y - 50)
+        self.xdo("mousedown", 1, "mousemove", "--sync", x - 40, y - 40, "mouseup", 1)
+        # Shift rides on the next move.
+        self.xdo("keydown", "shift", "mousemove", "--sync", x + 7, y + 2, "keyup", "shift")
+        lines = self.end_with_right_click(dialog)
+        marked = {(240 << 16) | 260 + 5 + (3 << 16), (190 << 16) | 200, (242 << 16) | 267}
+        got = [m for m in messages(lines) if m[0] != "WM_MOUSEMOVE" or m[2] in marked]
+        self.assertEqual(got, [
+            ("WM_LBUTTONDOWN", 1, (240 << 16) | 260),
+            ("WM_LBUTTONDBLCLK", 1, (240 << 16) | 260),
+            ("WM_LBUTTONDOWN", 1, (240 << 16) | 260),
+            ("WM_MOUSEMOVE", 0, (243 << 16) | 265),
+            ("WM_MOUSEMOVE", 0, (190 << 16) | 200),
+            ("WM_LBUTTONDOWN", 1, (190 << 16) | 200),
+            ("WM_MOUSEMOVE", 4, (242 << 16) | 267),
+            ("WM_RBUTTONDOWN", 2, (250 << 16) | 300),
+            ("WM_DESTROY", 0, 0),
+        ])
+        allowed = {"WM_LBUTTONDOWN", "WM_LBUTTONDBLCLK", "WM_RBUTTONDOWN", "WM_MOUSEMOVE",
+                   "WM_DESTROY"}
+        self.assertEqual(set(names(lines)) - allowed, set())
+        # Moves during the drag (button held) are not reported.
+        drag = [m for m in messages(lines) if m[0] == "WM_MOUSEMOVE" and point(m[2]) == (220, 200)]
+        self.assertEqual(drag, [])
+        self.assertEqual(lines[-1], "result 7")
+
+    def test_keys_go_to_the_focused_field_and_a_press_focuses_it_first(self):
+        _, dialog = self.open_dialog("TellAFriend", "log", source="bundle")
+        self.click(*self.at(dialog, 60, 190))  # inside field 16 (top 178)
+        lines = self.probe.take_until("focus")
+        self.assertEqual(names(lines), ["WM_LBUTTONDOWN"])
+        self.assertEqual(lines[-1], "focus 0:16")
+        self.xdo("key", "--delay", 20, "a", "b")
+        lines = self.end_with_right_click(dialog)
+        self.assertEqual(names(lines), ["WM_RBUTTONDOWN", "WM_DESTROY"])
+        self.assertIn("entry 16 ab", lines)
+
+    def test_get_dialog_control_tries_the_four_signatures_in_order(self):
+        self.probe.send("dialog bundle TellAFriend controls")
+        lines = self.probe.take_until("result")
+        controls = [l for l in lines if l.startswith("control ")]
+        self.assertIn("control 8 2222:8", controls)
+        self.assertIn("control 4 1111:4", controls)
+        self.assertIn("control 15 3333:15", controls)
+        self.assertIn("control 16 0:16", controls)
+        self.assertEqual(lines[-1], "result 5")
+        self.probe.send("dialog tests Probe controls")
+        lines = self.probe.take_until("result")
+        controls = [l for l in lines if l.startswith("control ")]
+        self.assertIn("control 8 null", controls)  # only ('4444', 8) there
+        self.assertIn("control 6 0:6", controls)  # 0 before '2222'
+        self.assertIn("control 5 1111:5", controls)  # '1111' before '3333'
+        self.assertIn("control 9 3333:9", controls)
+        # Ended while being set up: never shown.
+        self.assertFalse(any(l.startswith("mapped") for l in lines))
+
+    def test_the_main_window_gets_no_input_while_a_dialog_runs(self):
+        left, top, width, height = self.main
+        _, dialog = self.open_dialog("TellAFriend", "log", source="bundle")
+        # Centred on the main window (the dialog's own title bar shifts it a little).
+        self.assertLessEqual(abs((dialog[0] + dialog[2] // 2) - (left + width // 2)), 2)
+        self.assertLessEqual(abs((dialog[1] + dialog[3] // 2) - (top + height // 2)), 40)
+        self.click(left + 20, top + 20)
+        self.xdo("mousemove", "--sync", left + 30, top + 25)
+        lines = self.end_with_right_click(dialog)
+        self.assertEqual(messages(lines, "main"), [])
+        self.assertEqual(names(lines), ["WM_RBUTTONDOWN", "WM_DESTROY"])
+        # Afterwards the main window takes input again.
+        self.click(left + 20, top + 20)
+        lines = self.probe.take_until("msg main WM_LBUTTONDOWN")
+        self.assertEqual(messages(lines, "main")[-1], ("WM_LBUTTONDOWN", 1, (20 << 16) | 20))
+
+    def test_a_command_sent_to_the_dialog_arrives_as_wm_command_without_its_attributes(self):
+        _, dialog = self.open_dialog("TellAFriend", "send", source="bundle")
+        self.click(*self.at(dialog, 250, 250))
+        lines = self.probe.take_until("sent")
+        lines += self.probe.take_until("sent")
+        self.assertEqual(messages(lines)[-1], ("WM_COMMAND", 42, 0))
+        # Handled whatever the procedure says; a custom message the dialog does not list
+        # reaches nobody.
+        self.assertEqual([l for l in lines if l.startswith("sent")], ["sent 0", "sent -9874"])
+        self.assertEqual(self.end_with_right_click(dialog)[-1], "result 7")
+
+    # --- the main window's painting -------------------------------------------------
+
+    def screen_pixel(self, shot, x, y):
+        width, _, data = shot
+        i = (y * width + x) * 3
+        return tuple(data[i:i + 3])
+
+    def wait_for_screen(self, check, what):
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            shot = self.x.screenshot_rgb()
+            failures = check(shot)
+            if not failures:
+                return shot
+            if time.monotonic() > deadline:
+                self.fail("%s: %s" % (what, failures[:5]))
+
+    def test_the_main_window_is_painted_from_the_decoded_skin(self):
+        left, top, _, _ = self.main
+
+        def expect(points):
+            def check(shot):
+                return [(p, self.screen_pixel(shot, left + p[0], top + p[1]), want)
+                        for p, want in points
+                        if self.screen_pixel(shot, left + p[0], top + p[1]) != want]
+            return check
+
+        copied = [((x, y), skin_pixel(x, y)) for x, y in
+                  ((0, 0), (699, 0), (0, 449), (699, 449), (123, 234), (600, 379), (640, 381),
+                   (605, 400))]
+        normal = [((605, 385), skin_pixel(5, 405)), ((605, 399), skin_pixel(5, 419)),
+                  ((640, 390), skin_pixel(40, 407)), ((669, 402), skin_pixel(69, 419))]
+        shot = self.wait_for_screen(expect(copied + normal), "skin and button, normal look")
+        # The shadowed label: light yellow with a dark left edge, centred on x 350.
+        text = [(x, y) for y in range(30, 66) for x in range(290, 411)
+                if self.screen_pixel(shot, left + x, top + y) != skin_pixel(x, y)]
+        self.assertTrue(text, "no label drawn")
+        yellow = [p for p in text if self.screen_pixel(shot, left + p[0], top + p[1]) == (255, 255, 175)]
+        dark = [p for p in text if max(self.screen_pixel(shot, left + p[0], top + p[1])) < 40]
+        self.assertTrue(yellow and dark)
+        xs = [p[0] for p in text]
+        self.assertLessEqual(abs((min(xs) + max(xs)) / 2 - 350), 2)
+        self.probe.send("hover")
+        hi = [((605, 385), skin_pixel(5, 425)), ((640, 390), skin_pixel(40, 427))]
+        self.wait_for_screen(expect(copied + hi), "button, highlighted look")
+
+    # --- message boxes ------------------------------------------------------------
+
+    def read_alert(self):
+        lines = self.probe.take_until("alert-end")
+        shown = [l for l in lines if l.startswith("alert-shown")]
+        labels = [l.split(" ", 2)[1:] for l in lines if l.startswith("alert-label")]
+        buttons = {}
+        default = None
+        for l in lines:
+            if l.startswith("alert-button"):
+                parts = l.split()
+                buttons[parts[1]] = (int(parts[2]), int(parts[3]))
+                if len(parts) > 4:
+                    default = parts[1]
+        return shown[-1], labels, buttons, default, lines
+
+    def test_yes_no_box_shows_yes_and_no_and_gives_one_and_two(self):
+        for press, expected in (("Yes", 1), ("No", 2)):
+            self.probe.send("box 20")
+            shown, labels, buttons, default, _ = self.read_alert()
+            self.assertEqual(shown, "alert-shown error modal")
+            self.assertEqual(labels, [["bold", "Notice"], ["plain", "Something happened."]])
+            self.assertEqual(sorted(buttons), ["No", "Yes"])
+            self.assertEqual(default, "Yes")
+            self.click(*buttons[press])
+            self.assertEqual(self.probe.take_until("box")[-1], "box %d" % expected)
+
+    def test_plain_box_shows_ok_and_gives_one(self):
+        for style in (16, 0):
+            self.probe.send("box %d" % style)
+            shown, labels, buttons, default, _ = self.read_alert()
+            self.assertEqual(shown, "alert-shown error modal")
+            self.assertEqual(labels[0], ["bold", "Notice"])
+            self.assertEqual(list(buttons), ["OK"])
+            self.click(*buttons["OK"])
+            self.assertEqual(self.probe.take_until("box")[-1], "box 1")
+        # Return takes the default button.
+        self.probe.send("box 20")
+        self.read_alert()
+        self.xdo("key", "Return")
+        self.assertEqual(self.probe.take_until("box")[-1], "box 1")
+
+    def test_a_box_from_inside_a_dialog_keeps_the_dialogs_state(self):
+        _, dialog = self.open_dialog("TellAFriend", "box", source="bundle")
+        self.click(*self.at(dialog, 250, 250))
+        _, _, buttons, _, lines = self.read_alert()
+        self.assertEqual(names(lines), ["WM_LBUTTONDOWN"])
+        # While the box is up, the dialog gets no input either.
+        self.click(*self.at(dialog, 260, 20))
+        self.click(*buttons["No"])
+        lines = self.probe.take_until("state")
+        self.assertEqual(lines[-2:], ["box 2", "state -1234"])
+        self.assertEqual(messages(lines), [])
+        # EndDialog(3), then a box: the result survives it.
+        self.click(*self.at(dialog, 250, 250), button=3)
+        _, _, buttons, _, lines = self.read_alert()
+        self.assertEqual(names(lines), ["WM_RBUTTONDOWN"])
+        self.click(*buttons["OK"])
+        lines = self.probe.take_until("result")
+        self.assertEqual(lines[:2], ["box 1", "state 3"])
+        self.assertEqual(names(lines), ["WM_DESTROY"])
+        self.assertEqual(lines[-1], "result 3")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
