@@ -70,8 +70,11 @@ DEFAULT_MANIFEST = {
     "launch_at_once": False,
     "name": "Test Product",
     "link_url": "http://127.0.0.1:9/product",
-    "subscribe_url": "http://127.0.0.1:9/subscribe?email=%s&product=%%s",
-    "tell_a_friend_url": "http://127.0.0.1:9/tell?to=%s&product=%%s",
+    # Subscription: product name, address. Tell a friend: player's name, product name (as
+    # bytes, "%s"), player's address, friend's name, friend's address.
+    "subscribe_url": "http://127.0.0.1:9/subscribe?product=%%s&email=%%s",
+    "tell_a_friend_url": ("http://127.0.0.1:9/tell?name=%%s&product=%s&email=%%s"
+                          "&friend=%%s&friendemail=%%s"),
     "no_tell_a_friend": False,
     "table_name": "TestStrings",
 }

@@ -94,9 +94,9 @@ class VurpackTest(unittest.TestCase):
         self.assertTrue(rec["launch_at_once"])
         self.assertEqual(rec["product_name"], "Fixture Game")
         self.assertEqual(rec["link_url"], "http://127.0.0.1:9/fixture")
-        self.assertEqual(rec["subscribe_url"], "http://127.0.0.1:9/subscribe?email=%s&product=%%s")
-        self.assertEqual(rec["tell_a_friend_url"],
-                         "http://127.0.0.1:9/tell?from=%s&to=%s&product=%%s")
+        self.assertEqual(rec["subscribe_url"], "http://127.0.0.1:9/subscribe?product=%%s&email=%%s")
+        self.assertEqual(rec["tell_a_friend_url"], "http://127.0.0.1:9/tell?name=%%s&product=%s"
+                         "&email=%%s&friend=%%s&friendemail=%%s")
         self.assertFalse(rec["no_tell_a_friend"])
         table = rec["string_table"]
         self.assertEqual(table["name"], "FixtureStrings")
