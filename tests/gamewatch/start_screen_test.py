@@ -1,0 +1,113 @@
+"""The whole road through the start screen: the link button opens a browser-like
+handler (registered for http in a private XDG data folder) that stays running; Play
+starts the game; the launcher must end when the game has ended, while the handler it
+opened itself still runs. The game must not see the GDK_GL the launcher set for itself."""
+import os
+import signal
+import tempfile
+import time
+import unittest
+
+from harness import bundle, xserver
+
+try:
+    from screens import screenrun
+except ImportError:  # the start screen's harness is not there yet
+    screenrun = None
+
+LIMIT = 60
+LINK = (127, 418)  # inside the link button's zone
+PLAY = (350, 405)  # inside the Play button's zone
+
+BROWSER = """#!/bin/sh
+echo "$$ $1" > "$GW_DIR/browser.tmp" && mv "$GW_DIR/browser.tmp" "$GW_DIR/browser"
+read line < "$GW_DIR/release"
+"""
+GAME = """#!/bin/sh
+echo "GDK_GL=${GDK_GL-<absent>}" > "$GW_DIR/game"
+"""
+
+
+def read(path):
+    try:
+        with open(path) as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def register_browser(data_home, config_home, script):
+    apps = os.path.join(data_home, "applications")
+    os.makedirs(apps, exist_ok=True)
+    with open(os.path.join(apps, "gwbrowser.desktop"), "w") as f:
+        f.write("[Desktop Entry]\nType=Application\nName=GW Browser\nExec=%s %%u\n"
+                "MimeType=x-scheme-handler/http;\nNoDisplay=true\n" % script)
+    for folder in (apps, config_home):
+        with open(os.path.join(folder, "mimeapps.list"), "w") as f:
+            f.write("[Default Applications]\nx-scheme-handler/http=gwbrowser.desktop\n")
+
+
+@unittest.skipUnless(screenrun and xserver.have_tools("Xvfb", "openbox", "xdotool"),
+                     "needs the start screen harness, Xvfb, openbox, xdotool")
+class StartScreenToGameTest(unittest.TestCase):
+    def test_link_then_play_the_launcher_does_not_wait_for_the_browser(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            marks = os.path.join(tmp, "marks")
+            os.makedirs(marks)
+            release = os.path.join(marks, "release")
+            os.mkfifo(release)
+            b = bundle.make_bundle(os.path.join(tmp, "B"), manifest={"link_url": "http://127.0.0.1:9/product"})
+            b.add_script_game("/Game", GAME)
+            data_home = os.path.join(tmp, "data")
+            browser = os.path.join(tmp, "browser.sh")
+            with open(browser, "w") as f:
+                f.write(BROWSER)
+            os.chmod(browser, 0o755)
+            register_browser(data_home, b.config_home, browser)
+
+            with xserver.XServer(wm=True) as x:
+                s = screenrun.ScreenRun(x, b, env={"GW_DIR": marks, "XDG_DATA_HOME": data_home})
+                s.env.pop("GDK_GL", None)  # the launcher sets it for itself; the game must not get it
+                with s:
+                    s.wait_first_frame()
+                    s.move(*LINK)
+                    s.press()
+                    opened = wait_for(lambda: read(os.path.join(marks, "browser")), "the browser to start")
+                    browser_pid, url = opened.split()
+                    self.addCleanup(end_if_running, int(browser_pid))
+                    self.assertEqual(url, "http://127.0.0.1:9/product")
+                    s.move(*PLAY)
+                    s.press()
+                    self.assertEqual(s.wait_exit(LIMIT), 0)
+                    # The launcher has ended; the browser it opened runs on.
+                    self.assertTrue(alive(int(browser_pid)), "the browser ended with the launcher")
+                    self.assertEqual(read(os.path.join(marks, "game")), "GDK_GL=<absent>\n")
+                    with open(release, "w") as f:  # lets the browser end
+                        f.write("done\n")
+
+
+def alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    return True
+
+
+def end_if_running(pid):
+    if alive(pid):
+        os.kill(pid, signal.SIGKILL)
+
+
+def wait_for(predicate, what, timeout=LIMIT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise AssertionError("timed out waiting for " + what)
+
+
+if __name__ == "__main__":
+    unittest.main()
