@@ -183,6 +183,13 @@ TEST_F(VurTest, SetRunGame) {
   EXPECT_TRUE(vur->m_bRunGame);
 }
 
+TEST_F(VurTest, ExactlyTheLongestNarrowTextIsRead) {
+  Record longName;
+  longName.upper.name = std::string(255, 'p');
+  const auto vur = Make(longName);
+  EXPECT_EQ(g_imageOffesets[3], 4);
+}
+
 // Each of these ends the run with status 1 before anything is shown.
 using VurDeathTest = VurTest;
 
@@ -218,13 +225,6 @@ TEST_F(VurDeathTest, ReaderFailuresInsideTheRecordExitWithStatusOne) {
   record.resize(MemBuffer::kCapacity - 19, 'a');
   const std::string endless = m_dir.Write("endless.vur", producttest::Scramble(record));
   EXPECT_EXIT(Vur(producttest::kKeyText, endless), ::testing::ExitedWithCode(1), "");
-}
-
-TEST_F(VurDeathTest, ExactlyTheLongestNarrowTextIsRead) {
-  Record longName;
-  longName.upper.name = std::string(255, 'p');
-  const auto vur = Make(longName);
-  EXPECT_EQ(g_imageOffesets[3], 4);
 }
 
 }  // namespace
