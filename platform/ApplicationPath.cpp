@@ -40,6 +40,10 @@ std::optional<ApplicationAtPath> ResolveApplication(std::string_view rawPath, st
     SetError(error, "the path is empty");
     return std::nullopt;
   }
+  if (rawPath.find('\0') != std::string_view::npos) {
+    SetError(error, "the path holds a NUL byte, so no file has this name");
+    return std::nullopt;  // the system would stop reading the name at that byte
+  }
   const std::string_view path = WithoutTrailingSlashes(rawPath);
   const std::string_view last = LastComponent(path);
   struct stat info {};

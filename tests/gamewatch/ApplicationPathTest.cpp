@@ -33,6 +33,7 @@ TEST(ApplicationPath, FoldersAndFilesMapToTheirExecutableFolderAndName) {
       {t + "/.app", false, "", "", ""},
       {"/", false, "", "", ""},
       {"", false, "", "", ""},
+      {t + "/run.sh" + std::string(1, '\0') + "x", false, "", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
