@@ -76,13 +76,18 @@ class Probe:
         self.proc.stdin.flush()
 
     def stop(self):
+        """Ends the probe; returns its exit status and what it wrote to stderr."""
         if self.proc.poll() is None:
             self.send("quit")
             try:
-                self.proc.wait(10)
+                self.proc.wait(TIMEOUT)
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
+        deadline = time.monotonic() + TIMEOUT
+        while (not self.stderr or self.stderr[-1] is not None) and time.monotonic() < deadline:
+            time.sleep(0.01)  # the reader thread drains the closed pipe
+        return self.proc.returncode, "\n".join(l for l in self.stderr if l is not None)
 
 
 def messages(lines, who="dlg"):
@@ -127,9 +132,16 @@ class DialogTest(unittest.TestCase):
 
     def setUp(self):
         self.probe = Probe(self.x, self.tmp)
-        self.addCleanup(self.probe.stop)
+        self.addCleanup(self.check_clean_exit)
         fields = self.probe.take_until("mapped main")[-1].split()
         self.main = tuple(int(v) for v in fields[2:6])
+
+    def check_clean_exit(self):
+        status, stderr = self.probe.stop()
+        self.assertEqual(status, 0, stderr)
+        # No toolkit criticals or sanitizer reports along the way.
+        for marker in ("CRITICAL", "AddressSanitizer", "runtime error", "LeakSanitizer"):
+            self.assertNotIn(marker, stderr)
 
     # --- input --------------------------------------------------------------------
 
