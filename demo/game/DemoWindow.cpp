@@ -28,12 +28,13 @@ gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer) {
   cairo_paint(cr);
   cairo_set_source_rgb(cr, 0.95, 0.95, 0.90);
   PangoLayout* layout = gtk_widget_create_pango_layout(widget, nullptr);
+  PangoFontDescription* title = pango_font_description_from_string("Sans Bold 22");
   PangoFontDescription* font = pango_font_description_from_string("Sans 14");
-  pango_layout_set_font_description(layout, font);
   pango_layout_set_width(layout, static_cast<int>((kDemoWidth - 2 * kMargin) * PANGO_SCALE));
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
   double y = kMargin;
   for (const std::string& line : g_lines) {
+    pango_layout_set_font_description(layout, &line == &g_lines.front() ? title : font);
     pango_layout_set_text(layout, line.c_str(), static_cast<int>(line.size()));
     cairo_move_to(cr, kMargin, y);
     pango_cairo_show_layout(cr, layout);
@@ -42,6 +43,7 @@ gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer) {
     y += height + kLineGap;
   }
   pango_font_description_free(font);
+  pango_font_description_free(title);
   g_object_unref(layout);
   return TRUE;
 }

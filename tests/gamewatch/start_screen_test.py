@@ -85,6 +85,24 @@ class StartScreenToGameTest(unittest.TestCase):
                     with open(release, "w") as f:  # lets the browser end
                         f.write("done\n")
 
+    @unittest.skipUnless(os.path.exists(os.path.join(os.environ.get("VUR_BUILD_DIR", ""), "demo", "Demo",
+                                                     "Contents", "MacOS", "DemoGame.app")),
+                         "needs the demo bundle")
+    def test_the_demo_bundle_plays_its_game_and_ends_with_it(self):
+        demo = os.path.join(os.environ["VUR_BUILD_DIR"], "demo", "Demo")
+        with tempfile.TemporaryDirectory() as tmp:
+            b = bundle.Bundle(demo, "")
+            b.config_home = tmp  # the demo's subscription state stays in the test
+            report = os.path.join(tmp, "report")
+            with xserver.XServer(wm=True) as x:
+                env = {"VUR_DEMO_GAME_EXIT_MS": "500", "VUR_DEMO_GAME_REPORT": report}
+                with screenrun.ScreenRun(x, b, env=env, dump_dir=os.path.join(tmp, "renders")) as s:
+                    s.wait_first_frame()
+                    s.move(*PLAY)
+                    s.press()
+                    self.assertEqual(s.wait_exit(LIMIT), 0)
+            self.assertEqual(read(report), "started\nshown\nquit timer\n")
+
 
 def alive(pid):
     try:
