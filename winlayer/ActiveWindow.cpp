@@ -9,6 +9,19 @@ namespace winlayer {
 namespace {
 
 constexpr const char* kActiveAtom = "_NET_ACTIVE_WINDOW";
+constexpr const char* kXidKey = "vur-xid";
+
+void StoreXid(GtkWidget* widget, gpointer) {
+  GdkWindow* gdk = gtk_widget_get_window(widget);
+  if (gdk && GDK_IS_X11_WINDOW(gdk))
+    g_object_set_data(G_OBJECT(widget), kXidKey, GSIZE_TO_POINTER(gdk_x11_window_get_xid(gdk)));
+}
+
+unsigned long XidOf(GtkWindow* window) {
+  GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window));
+  if (gdk && GDK_IS_X11_WINDOW(gdk)) return gdk_x11_window_get_xid(gdk);
+  return GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(window), kXidKey));
+}
 
 GdkScreen* X11Screen() {
   GdkScreen* screen = gdk_screen_get_default();
@@ -55,9 +68,11 @@ bool IsActiveWindow(GtkWindow* window) {
   if (!window) return false;
   auto managerActive = ManagerActiveWindow();
   if (!managerActive) return gtk_window_is_active(window);
-  GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window));
-  return gdk && GDK_IS_X11_WINDOW(gdk) && *managerActive != 0 &&
-         gdk_x11_window_get_xid(gdk) == *managerActive;
+  return *managerActive != 0 && XidOf(window) == *managerActive;
+}
+
+void RememberNativeWindow(GtkWindow* window) {
+  if (window) g_signal_connect_after(window, "realize", G_CALLBACK(StoreXid), nullptr);
 }
 
 void WatchActivation(void (*changed)()) {

@@ -12,7 +12,12 @@
 
 namespace winlayer {
 
+// A window being destroyed has already lost its GdkWindow when its destroy handlers run;
+// the window manager still names it active then, so it is still recognised.
 bool IsActiveWindow(GtkWindow* window);
+
+// Remembers the window's X id each time it is realized; AdoptWindow calls this.
+void RememberNativeWindow(GtkWindow* window);
 
 // Calls changed() on every change of the window manager's active window (once
 // registered, for the life of the process) and leaves GTK's is-active to the caller.

@@ -37,6 +37,7 @@ VurWindow* AdoptWindow(GtkWindow* window, GtkWidget* contentView) {
   result->contentView = contentView;
   g_object_set_data(G_OBJECT(window), kWindowKey, result);
   g_signal_connect_after(window, "destroy", G_CALLBACK(ForgetWidgets), result);
+  RememberNativeWindow(window);
   return result;
 }
 

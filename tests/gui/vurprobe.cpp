@@ -14,6 +14,8 @@
 //   invalidate [l t r b] -> INVALIDATED        InvalidateRect(window, rect or null, false)
 //   result MSG VALUE     -> RESULT MSG VALUE   what the procedure returns for MSG
 //   focus SIG:NUM        -> FOCUSED SIG:NUM
+//   control SIG:NUM      -> CONTROL SIG:NUM TYPE x y w h | CONTROL SIG:NUM none
+//                           FindControl; the place is relative to the content
 //   moveresize X Y W H   -> MOVERESIZED        one configure request for both
 //   sync                 -> SYNC active=0|1    every input event sent so far is handled;
 //                                              whether the launcher counts as in front
@@ -126,6 +128,21 @@ gboolean OnMapped(GtkWidget* widget, GdkEvent*, gpointer) {
   return FALSE;
 }
 
+void Control(const std::string& id) {
+  auto parsed = winlayer::ParseControlId(id);
+  GtkWidget* control = parsed ? winlayer::FindControl(g_window, parsed->signature, parsed->number) : nullptr;
+  if (!control) {
+    PrintLine("CONTROL " + id + " none");
+    return;
+  }
+  int x = 0, y = 0;
+  gtk_widget_translate_coordinates(control, GTK_WIDGET(g_window->window), 0, 0, &x, &y);
+  std::ostringstream line;
+  line << "CONTROL " << id << " " << G_OBJECT_TYPE_NAME(control) << " " << x << " " << y << " "
+       << gtk_widget_get_allocated_width(control) << " " << gtk_widget_get_allocated_height(control);
+  PrintLine(line.str());
+}
+
 void Focus(const std::string& id) {
   auto parsed = winlayer::ParseControlId(id);
   GtkWidget* control = parsed ? winlayer::FindControl(g_window, parsed->signature, parsed->number) : nullptr;
@@ -177,6 +194,10 @@ void Command(const std::string& line) {
     std::string id;
     in >> id;
     Focus(id);
+  } else if (verb == "control") {
+    std::string id;
+    in >> id;
+    Control(id);
   } else if (verb == "moveresize") {
     MoveResize(in);
   } else if (verb == "sync") {
