@@ -1,0 +1,255 @@
+"""The start screen's flows against a real loopback server and a private XDG_CONFIG_HOME:
+sign-up, the already-subscribed text, the panel button once subscribed (tell-a-friend
+dialog or the not-available box), Play, the close box, a picture that does not decode,
+and the window itself (title, fixed size, centred)."""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import bundle, httpserver, xserver  # noqa: E402
+
+import composition  # noqa: E402
+import screenrun  # noqa: E402
+from test_screen_paint import skins, subscribe_beforehand  # noqa: E402
+
+PLAY = (350, 405)
+PANEL_BUTTON = (570, 412)
+JOINED_TEXT = (570, 391)
+
+
+def preferences(b):
+    path = os.path.join(b.config_home, "vur", "preferences")
+    if not os.path.exists(path):
+        return ""
+    with open(path) as f:
+        return f.read()
+
+
+class Flows(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.x = xserver.XServer(wm=True)
+        cls.x.start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.stop()
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.work = self.tmp.name
+        self.server = httpserver.HttpServer()
+        self.server.start()
+        self.runs = 0
+
+    def tearDown(self):
+        self.server.stop()
+        self.tmp.cleanup()
+
+    def make(self, subscribed=False, **manifest):
+        spec = {"name": "Ab", "link_url": None,
+                "subscribe_url": self.server.url("/sub?product=%%s&email=%%s"),
+                "tell_a_friend_url": self.server.url("/taf?from=%%s&p=%s&m=%%s&to=%%s&tm=%%s")}
+        spec.update(skins(self.work))
+        spec.update(manifest)
+        self.runs += 1
+        b = bundle.make_bundle(os.path.join(self.work, "b%d" % self.runs), manifest=spec)
+        b.marker = os.path.join(self.work, "game-ran-%d" % self.runs)
+        b.add_script_game(body="#!/bin/sh\ntouch '%s'\n" % b.marker)
+        if subscribed:
+            subscribe_beforehand(b, spec["name"])
+        return b
+
+    def assertSubscribedFrame(self, s, frame, flags="0000"):
+        bad = composition.mismatches(s.render(frame), subscribed=True, flags=flags)
+        self.assertFalse(bad, composition.report(bad))
+
+    def wait_typed_text_shows(self, s):
+        """The typed text is drawn in the edit box, dark on its light ground."""
+        deadline = time.monotonic() + screenrun.TIMEOUT
+        while time.monotonic() < deadline:
+            shot = s.screenshot()
+            dark = [1 for y in range(361, 375) for x in range(473, 669)
+                    if max(shot.at(x, y)) < 90]
+            light = [1 for y in range(361, 375) for x in range(473, 669)
+                     if min(shot.at(x, y)) > 230]
+            if len(dark) > 30 and len(light) > 1000:
+                return
+        self.fail("the typed address does not show in the edit box")
+
+    def test_sign_up_then_the_next_run_opens_subscribed(self):
+        b = self.make()
+        with screenrun.ScreenRun(self.x, b) as s:
+            _, _, state = s.wait_first_frame()
+            self.assertEqual(state, "-e")
+            s.type_text("ann@example.com")  # the edit box has the focus from the start
+            self.wait_typed_text_shows(s)
+            self.assertEqual(s.move(*PANEL_BUTTON), "0010")
+            self.assertEqual(s.press(), "0010")
+            request = self.server.wait_for_request()
+            self.assertEqual(request.target, "/sub?product=Ab&email=ann%40example.com")
+            box = s.wait_other_window()
+            # Until the box is dismissed nothing has changed.
+            self.assertEqual(s.all_lines(r"^vur: paint \d+ \S+ s"), [])
+            self.assertNotIn("VUR_Ab_subscribed", preferences(b))
+            s.dismiss(box)
+            # The pointer is still over the panel button, so its highlight stays.
+            frame, flags, _ = s.wait_paint(state="s-")
+            self.assertEqual(flags, "0010")
+            self.assertSubscribedFrame(s, frame, flags)
+            self.assertIn("VUR_Ab_subscribed", preferences(b))
+            s.close_box()
+            self.assertEqual(s.wait_exit(), 0)
+        self.assertEqual(self.server.count(), 1)
+
+        with screenrun.ScreenRun(self.x, b) as s:
+            frame, _, state = s.wait_first_frame()
+            self.assertEqual(state, "s-")
+            self.assertSubscribedFrame(s, frame)
+            self.assertEqual(s.all_lines(r"^vur: edit box"), [])
+            self.assertEqual(s.move(570, 390), "0000")
+            s.close_box()
+            self.assertEqual(s.wait_exit(), 0)
+        self.assertEqual(self.server.count(), 1)
+        self.assertFalse(os.path.exists(b.marker))
+
+    def test_already_subscribed_text_thanks_and_sends_nothing(self):
+        b = self.make()
+        with screenrun.ScreenRun(self.x, b) as s:
+            s.wait_first_frame()
+            self.assertEqual(s.move(*JOINED_TEXT), "0001")
+            self.assertEqual(s.press(), "0001")
+            s.wait_line(r"^vur: box thx text \| thxfjnew text$")
+            box = s.wait_other_window()
+            self.assertEqual(s.all_lines(r"^vur: paint \d+ \S+ s"), [])
+            s.dismiss(box)
+            frame, flags, _ = s.wait_paint(state="s-")
+            self.assertSubscribedFrame(s, frame, flags)
+            self.assertIn("VUR_Ab_subscribed", preferences(b))
+            s.close_box()
+            self.assertEqual(s.wait_exit(), 0)
+        self.assertEqual(self.server.count(), 0)
+
+    def test_panel_button_subscribes_while_the_box_is_there_even_without_tell_a_friend(self):
+        b = self.make(no_tell_a_friend=True)
+        with screenrun.ScreenRun(self.x, b) as s:
+            s.wait_first_frame()
+            self.assertEqual(s.move(*PANEL_BUTTON), "0010")
+            s.press()
+            box = s.wait_other_window()  # the sign-up's own box: the address is empty
+            self.assertEqual(s.all_lines(r"^vur: box "), [])
+            s.dismiss(box)
+            self.assertEqual(self.server.count(), 0)
+
+    def test_panel_button_when_subscribed_opens_the_tell_a_friend_dialog(self):
+        b = self.make(subscribed=True)
+        with screenrun.ScreenRun(self.x, b) as s:
+            s.wait_first_frame()
+            self.assertEqual(s.move(*PANEL_BUTTON), "0010")
+            s.press()
+            dialog = s.wait_other_window()
+            self.assertEqual(s.window_name(dialog), "tellafabg text")
+            self.assertEqual(s.all_lines(r"^vur: box "), [])
+        self.assertEqual(self.server.count(), 0)
+
+    def test_not_available_box_names_tessa_marlo(self):
+        cases = [
+            ("Sorry %%s, not here.", "Sorry Tessa Marlo, not here."),
+            ("Hi %s!", "Hi Tessa Marlo!"),
+            ("100%% sure, %%s", "100% sure, Tessa Marlo"),
+            ("No name in this one.", "No name in this one."),
+        ]
+        for template, shown in cases:
+            with self.subTest(template=template):
+                strings = dict(bundle.DEFAULT_STRINGS, wesorryfnavb=template)
+                b = self.make(subscribed=True, no_tell_a_friend=True, strings=strings)
+                with screenrun.ScreenRun(self.x, b) as s:
+                    s.wait_first_frame()
+                    self.assertEqual(s.move(*PANEL_BUTTON), "0010")
+                    s.press()
+                    s.wait_line(r"^vur: box fnaval text \| %s$" % re.escape(shown))
+                    box = s.wait_other_window()
+                    s.dismiss(box)
+                    # Back on the screen, which still works.
+                    self.assertEqual(s.move(*PLAY), "1000")
+                    s.press()
+                    self.assertEqual(s.wait_exit(), 0)
+                self.assertTrue(os.path.exists(b.marker))
+
+    def test_play_with_a_typed_address_sends_nothing_and_starts_the_game(self):
+        b = self.make()
+        with screenrun.ScreenRun(self.x, b) as s:
+            s.wait_first_frame()
+            s.type_text("bob@example.com")
+            self.wait_typed_text_shows(s)
+            self.assertEqual(s.move(*PLAY), "1000")
+            self.assertEqual(s.press(), "1000")
+            self.assertEqual(s.wait_exit(), 0)
+        self.assertTrue(os.path.exists(b.marker))
+        self.assertEqual(self.server.count(), 0)
+        self.assertNotIn("subscribed", preferences(b))
+
+    def test_close_box_exits_without_the_game(self):
+        b = self.make()
+        with screenrun.ScreenRun(self.x, b) as s:
+            s.wait_first_frame()
+            s.close_box()
+            self.assertEqual(s.wait_exit(), 0)
+        self.assertFalse(os.path.exists(b.marker))
+
+    def test_a_picture_that_does_not_decode(self):
+        good = skins(self.work)
+        cases = [("lower", {"lower": b"not a picture at all"}, 300, 450),
+                 ("upper", {"upper": b"\x89PNG but not really"}, 0, 300)]
+        for which, pictures, top, bottom in cases:
+            with self.subTest(broken=which):
+                b = self.make(**dict(good, **pictures))
+                with screenrun.ScreenRun(self.x, b) as s:
+                    frame, _, _ = s.wait_first_frame()
+                    image = s.render(frame)
+                    # The picture that did decode is drawn as ever where it alone shows.
+                    rows = range(0, 300) if which == "lower" else range(300, 330)
+                    bad = [(x, y) for y in rows for x in range(700)
+                           if composition.expected(x, y) is not None and
+                           image.at(x, y) != composition.expected(x, y)]
+                    self.assertEqual(bad[:5], [])
+                    self.assertEqual(s.move(*PLAY), "1000")
+                    self.assertEqual(s.press(), "1000")
+                    self.assertEqual(s.wait_exit(), 0)
+                self.assertTrue(os.path.exists(b.marker))
+
+    def window_facts(self, s):
+        info = s.x.run(["xwininfo", "-id", str(s.window)], capture_output=True,
+                       text=True).stdout
+        hints = s.x.run(["xprop", "-id", str(s.window), "WM_NORMAL_HINTS"],
+                        capture_output=True, text=True).stdout
+        return info, hints
+
+    def test_window_title_fixed_size_and_centred(self):
+        for name, title in (("Ab", "Ab"), (None, "vur")):
+            with self.subTest(name=name):
+                b = self.make(name=name)
+                with screenrun.ScreenRun(self.x, b) as s:
+                    s.wait_first_frame()
+                    self.assertEqual(s.window_name(s.window), title)
+                    info, hints = self.window_facts(s)
+                    self.assertIn("Width: 700", info)
+                    self.assertIn("Height: 450", info)
+                    self.assertIn("minimum size: 700 by 450", hints)
+                    self.assertIn("maximum size: 700 by 450", hints)
+                    # Centred on the 1280x1024 screen (the frame's title bar aside).
+                    x, y = s.origin
+                    self.assertLessEqual(abs(x + 350 - 640), 2)
+                    self.assertLessEqual(abs(y + 225 - 512), 30)
+                    s.close_box()
+                    self.assertEqual(s.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
