@@ -84,6 +84,13 @@ bool ShowVurWindow(Vur* vur) {
 
   g_hWnd = winlayer::LoadWindow("VUR");
   if (g_hWnd == nullptr) return false;
+  // A window without its content view (an interface file cut short) could neither draw
+  // nor hear its close box: the launcher would stay behind, invisible, for ever.
+  if (g_hWnd->contentView == nullptr) {
+    winlayer::DisposeWindow(g_hWnd);
+    g_hWnd = nullptr;
+    return false;
+  }
   InstallMacHandler(g_hWnd, reinterpret_cast<void*>(&VurWndProc));
   TrackMouse();
 

@@ -1,0 +1,76 @@
+// bench_floor_window PICTURE.png: the floor the launcher's start-up is measured against.
+// The least a GTK 3 program can do to show what the start screen shows: decode one PNG,
+// open a centred, fixed 700x450 window and paint the picture into it. With
+// VUR_REPORT_FIRST_DRAW=1 it prints "first-draw <CLOCK_MONOTONIC ns>" at the end of its
+// first draw, exactly as the launcher does, and keeps running until it is ended.
+#include <gtk/gtk.h>
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool g_reported = false;
+
+long long MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+cairo_surface_t* DecodePicture(const char* path) {
+  GError* error = nullptr;
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path, &error);
+  if (pixbuf == nullptr) {
+    std::fprintf(stderr, "bench_floor_window: %s\n", error->message);
+    g_error_free(error);
+    return nullptr;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf));
+  cairo_t* cr = cairo_create(surface);
+  gdk_cairo_set_source_pixbuf(cr, pixbuf, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  g_object_unref(pixbuf);
+  return surface;
+}
+
+gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
+  cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(data), 0, 0);
+  cairo_paint(cr);
+  if (!g_reported && std::getenv("VUR_REPORT_FIRST_DRAW") != nullptr) {
+    g_reported = true;
+    std::printf("first-draw %lld\n", MonotonicNs());
+    std::fflush(stdout);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: bench_floor_window PICTURE.png\n", stderr);
+    return 2;
+  }
+  gtk_init(nullptr, nullptr);
+  cairo_surface_t* picture = DecodePicture(argv[1]);
+  if (picture == nullptr) {
+    return 1;
+  }
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "floor");
+  gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+  gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+  GtkWidget* view = gtk_drawing_area_new();
+  gtk_widget_set_size_request(view, 700, 450);
+  gtk_container_add(GTK_CONTAINER(window), view);
+  g_signal_connect(view, "draw", G_CALLBACK(OnDraw), picture);
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  gtk_widget_show_all(window);
+  gtk_main();
+  cairo_surface_destroy(picture);
+  return 0;
+}

@@ -1,0 +1,80 @@
+// fault_prefs_driver: the subscription preference under SIGKILL.
+//   fault_prefs_driver write PREFIX   prints "ready", then stores "<PREFIX><n>" as
+//                                     subscribed for n = 0, 1, 2 ... with SetSubscribed,
+//                                     printing "stored <n>" after each, until killed.
+//   fault_prefs_driver list           loads the preference file with GKeyFile; exit 3 when
+//                                     it does not parse, else one line per product name
+//                                     that counts as subscribed.
+// XDG_CONFIG_HOME chooses the folder, as for the launcher.
+#include <glib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/Preferences.h"
+#include "platform/TextCodec.h"
+#include "product/Vur.h"
+
+namespace {
+
+int Write(const char* prefix) {
+  std::printf("ready\n");
+  std::fflush(stdout);
+  for (unsigned long n = 0;; ++n) {
+    const std::u16string name = platform::MacRomanToUtf16(std::string(prefix) + std::to_string(n));
+    SetSubscribed(&name);
+    std::printf("stored %lu\n", n);
+    std::fflush(stdout);
+  }
+}
+
+int List() {
+  const std::string path = platform::PreferencesPath();
+  GKeyFile* file = g_key_file_new();
+  GError* error = nullptr;
+  if (!g_key_file_load_from_file(file, path.c_str(), G_KEY_FILE_NONE, &error)) {
+    const bool missing = error->domain == G_FILE_ERROR && error->code == G_FILE_ERROR_NOENT;
+    std::printf("%s\n", missing ? "missing" : error->message);
+    g_error_free(error);
+    g_key_file_free(file);
+    return missing ? 0 : 3;
+  }
+  gchar** groups = g_key_file_get_groups(file, nullptr);
+  for (gchar** group = groups; *group != nullptr; ++group) {
+    gchar** keys = g_key_file_get_keys(file, *group, nullptr, nullptr);
+    for (gchar** key = keys; keys != nullptr && *key != nullptr; ++key) {
+      const auto decoded = platform::DecodePreferenceKey(*key);
+      const std::u16string prefix = u"VUR_";
+      const std::u16string suffix = u"_subscribed";
+      if (!decoded || decoded->size() < prefix.size() + suffix.size() ||
+          decoded->compare(0, prefix.size(), prefix) != 0 ||
+          decoded->compare(decoded->size() - suffix.size(), suffix.size(), suffix) != 0) {
+        std::printf("foreign key %s\n", *key);
+        continue;
+      }
+      const std::u16string name =
+          decoded->substr(prefix.size(), decoded->size() - prefix.size() - suffix.size());
+      if (GetSubscribed(&name)) {
+        std::printf("subscribed %s\n", platform::Utf16ToUtf8(name).c_str());
+      }
+    }
+    g_strfreev(keys);
+  }
+  g_strfreev(groups);
+  g_key_file_free(file);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "write") == 0) {
+    return Write(argv[2]);
+  }
+  if (argc == 2 && std::strcmp(argv[1], "list") == 0) {
+    return List();
+  }
+  std::fputs("usage: fault_prefs_driver write PREFIX | list\n", stderr);
+  return 2;
+}
