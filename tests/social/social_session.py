@@ -191,6 +191,20 @@ class Session:
     def click(self):
         self.xdo("click", "1")
 
+    def type_at(self, origin, x, y, text):
+        """Clicks into the edit field at (x, y) of a window's content and types text."""
+        self.warp(origin[0] + x, origin[1] + y)
+        self.click()
+        self.xdo("type", "--delay", "5", text)
+
+    def type_fields(self, name, mail, friend, friend_mail):
+        # The fields lie under their labels (y 20, 70, 120, 170), from x 10.
+        for y, value in ((36, name), (86, mail), (136, friend), (186, friend_mail)):
+            self.type_at(self.dialog_origin, 60, y, value)
+        # The dialog may not hear of the first move out of a field it was clicked in;
+        # one move onto bare background takes that place, so the next move is reported.
+        self.warp(self.dialog_origin[0] + 300, self.dialog_origin[1] + 20)
+
     def set_fields(self, name, mail, friend, friend_mail):
         for field_id, value in ((4, name), (8, mail), (15, friend), (16, friend_mail)):
             self.send("field %d %s" % (field_id, value))

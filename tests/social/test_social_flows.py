@@ -125,7 +125,7 @@ class TellAFriendTest(FlowTest):
     def test_send_reaches_the_server_as_five_values_and_the_dialog_stays(self):
         s = self.session()
         s.open_dialog()
-        s.set_fields("Tom & Jerry", "tom@example.com", "50% Bob %%s", "a b@c.de")
+        s.type_fields("Tom & Jerry", "tom@example.com", "50% Bob %%s", "a b@c.de")
         self.press_send(s)
         req = self.srv.wait_for_request(timeout=WAIT_REQUEST)
         xid, caption, text, _ = s.expect_box()
@@ -331,7 +331,9 @@ class SubscriptionTest(FlowTest):
     def test_success_stores_the_preference_and_draws_the_badge_after_the_box(self):
         s = self.session()
         self.assertFalse(s.subscribed_at_start)
-        self.subscribe(s, "ann lee@example.com")
+        s.xdo("windowactivate", "--sync", s.main_xid)
+        s.type_at(s.main_origin, 480, 368, "ann lee@example.com")
+        s.send("sub")
         req = self.srv.wait_for_request(timeout=WAIT_REQUEST)
         self.assertEqual(req.line, "GET /sub?p=Caf%8E%20Game&m=ann%20lee%40example.com HTTP/1.1")
         xid, caption, text, badge = s.expect_box()
