@@ -145,10 +145,11 @@ class TellAFriendTest(FlowTest):
         s.dismiss_box(xid)
         self.assertEqual(again.line, req.line)
 
-    def test_a_double_click_on_send_is_two_presses_and_two_requests(self):
-        # The box of the first press is modal, so the second press of a double click can
-        # only reach the dialog once the box is gone: a long double-click time keeps that
-        # press the second click of the series.
+    def test_the_second_press_of_a_double_click_sends_again(self):
+        # The box of the first press is modal and takes any press made while it is up, so
+        # the second press of a double click reaches the dialog once the box is gone; a long
+        # double-click time keeps that press the second click of the series, which the
+        # dialog gets as WM_LBUTTONDBLCLK followed by WM_LBUTTONDOWN.
         s = self.session(double_click_ms=10000)
         s.open_dialog()
         self.valid(s)
