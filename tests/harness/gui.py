@@ -50,10 +50,12 @@ class LineProgram:
         self.lines = []
         self._queue = queue.Queue()
         self._stderr = []
-        threading.Thread(target=self._read, args=(self.proc.stdout, self._queue.put),
-                         daemon=True).start()
-        threading.Thread(target=self._read, args=(self.proc.stderr, self._stderr.append),
-                         daemon=True).start()
+        self._readers = [
+            threading.Thread(target=self._read, args=(self.proc.stdout, self._queue.put), daemon=True),
+            threading.Thread(target=self._read, args=(self.proc.stderr, self._stderr.append), daemon=True),
+        ]
+        for reader in self._readers:
+            reader.start()
 
     @staticmethod
     def _read(stream, sink):
@@ -108,6 +110,11 @@ class LineProgram:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
+        for reader in self._readers:
+            reader.join(timeout)
+        for stream in (self.proc.stdout, self.proc.stderr):
+            if stream:
+                stream.close()
 
 
 class Probe(LineProgram):
