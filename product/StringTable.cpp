@@ -30,6 +30,29 @@ bool ReadCount(std::span<const unsigned char> data, int position, int32_t* count
   return true;
 }
 
+// The number of zero units (empty slots) at position, up to limit. A large count over the
+// zeros past the end of the container would otherwise be walked one slot at a time.
+int64_t ZeroUnitsAt(std::span<const unsigned char> data, size_t position, int64_t limit) {
+  static constexpr unsigned char kZeros[4096] = {};
+  int64_t units = 0;
+  while (units < limit && position + 2 <= data.size()) {
+    const size_t room = std::min<size_t>({sizeof kZeros, data.size() - position,
+                                          static_cast<size_t>(limit - units) * 2});
+    const size_t even = room & ~size_t{1};
+    if (std::memcmp(data.data() + position, kZeros, even) == 0) {
+      units += static_cast<int64_t>(even / 2);
+      position += even;
+      continue;
+    }
+    while (data[position] == 0 && data[position + 1] == 0) {  // stops inside this chunk
+      ++units;
+      position += 2;
+    }
+    break;
+  }
+  return units;
+}
+
 // One slot: the units up to the zero unit, at most kMaxTableEntry of them kept. Returns
 // the position after the terminator, or -1 when data ends first.
 int ReadEntry(std::span<const unsigned char> data, int position, std::u16string* entry,
@@ -132,6 +155,15 @@ int ReadStringTableEntries(std::span<const unsigned char> data, int position,
   position += 4;
   std::u16string entry;
   for (int32_t slot = 0; slot < count; ++slot) {
+    const int64_t empty = ZeroUnitsAt(data, static_cast<size_t>(position), int64_t{count} - slot);
+    if (empty > 0) {
+      slot += static_cast<int32_t>(empty - 1);
+      position += static_cast<int>(2 * empty);
+      if (info != nullptr) {
+        info->emptySlots += static_cast<int>(empty);
+      }
+      continue;
+    }
     bool cut = false;
     const int next = ReadEntry(data, position, &entry, &cut);
     if (next < 0) {

@@ -86,6 +86,18 @@ TEST(StringTable, PositionAfterTheBlock) {
   EXPECT_EQ(Read(Block("N", 3, {u"", u"", u"a=1", u"b=2"}), &table, 0, &info), 2 + 4 + 2 + 2 + 8);
   EXPECT_EQ(info.emptySlots, 2);
   EXPECT_EQ(table, (Table{{"a", u"1"}}));
+
+  // Runs of empty slots between entries, and a count that ends inside a run.
+  product::StringTableInfo runs;
+  Table mixed;
+  const auto data = Block("N", 9, {u"", u"", u"", u"a=1", u"", u"", u"b=2", u"", u"", u""});
+  EXPECT_EQ(Read(data, &mixed, 0, &runs), static_cast<int>(data.size()) - 2);
+  EXPECT_EQ(runs.emptySlots, 7);
+  EXPECT_EQ(mixed, (Table{{"a", u"1"}, {"b", u"2"}}));
+  // A count far beyond the data: the zeros run out before the slots do.
+  auto zeros = Block("N", INT32_MAX, {});
+  zeros.resize(zeros.size() + 100001, 0);
+  EXPECT_EQ(Read(zeros, &mixed), -1);
 }
 
 TEST(StringTable, OddStartPosition) {
