@@ -80,6 +80,22 @@ class TellAFriendTest(FlowTest):
         self.assertEqual(s.pixel(shot, origin, 38, 232), sheet_pixel(116, 352))
         self.assertEqual(s.pixel(shot, origin, 135, 233), sheet_pixel(420, 211))
 
+    def test_a_product_name_absent_or_without_mac_roman_form_is_the_empty_text(self):
+        for name in (None, "\u0141\u00f3d\u017a"):
+            with self.subTest(name=name):
+                self.srv.clear()
+                s = self.session(manifest={"name": name})
+                s.open_dialog()
+                self.assertEqual(s.dialog_title, "Tell a friend about ")
+                self.valid(s)
+                self.press_send(s)
+                xid, caption, _, _ = s.expect_box()
+                self.assertEqual(caption, text_of("congrats"))
+                s.dismiss_box(xid)
+                self.assertEqual(self.srv.wait_for_request(timeout=WAIT_REQUEST).query,
+                                 "n=Ann&p=&e=ann%40example.com&fn=Bob&fe=bob%40example.org")
+                s.close()
+
     def test_checks_stop_at_the_first_failure_in_order(self):
         s = self.session()
         s.open_dialog()
@@ -328,6 +344,25 @@ class SubscriptionTest(FlowTest):
                 again = self.session(config_home=s.config_home)
                 self.assertFalse(again.subscribed_at_start)
                 again.close()
+
+    def test_product_name_absent_is_empty_and_without_mac_roman_form_fails(self):
+        s = self.session(manifest={"name": None})
+        self.subscribe(s, "ann@example.com")
+        xid, caption, _, _ = s.expect_box()
+        self.assertEqual(caption, text_of("congrats"))
+        s.dismiss_box(xid)
+        self.assertEqual(self.srv.wait_for_request(timeout=WAIT_REQUEST).query,
+                         "p=&m=ann%40example.com")
+        s.close()
+        self.srv.clear()
+        # The product name says which newsletter; without its bytes nothing is sent.
+        s = self.session(manifest={"name": "\u0141\u00f3d\u017a"})
+        self.subscribe(s, "ann@example.com")
+        xid, caption, text, _ = s.expect_box()
+        self.assertEqual((caption, text), (text_of("cnsm"), text_of("cnrcmms")))
+        s.dismiss_box(xid)
+        self.assert_unchanged(s, s.expect(r"^sub done .*"))
+        self.assert_no_request()
 
     def test_success_stores_the_preference_and_draws_the_badge_after_the_box(self):
         s = self.session()
