@@ -271,6 +271,8 @@ class VurpackTest(unittest.TestCase):
              "over the 255-byte limit"),
             ("[pictures]\nlower=big.bin\n", "over the 1048576-byte (1 MiB) limit"),
             ("not a key file\n", "manifest.ini: "),
+            ("[product]\nlanch_at_once=true\n", "unknown key [product] lanch_at_once"),
+            ("[picture]\nlower=x.png\n", "unknown group [picture]"),
         ]
         self.write("big.bin", bytes(1048576))
         for text, message in cases:

@@ -2,7 +2,9 @@
 
 #include <glib.h>
 
+#include <map>
 #include <memory>
+#include <set>
 
 #include "platform/TextCodec.h"
 #include "product/StringTable.h"
@@ -229,6 +231,35 @@ class Reader {
   std::string* m_error;
 };
 
+// A misspelt key would otherwise be dropped without a word.
+bool CheckKnownKeys(GKeyFile* file, Reader& reader) {
+  static const std::map<std::string, std::set<std::string>> known = {
+      {"product",
+       {"launch_at_once", "name", "link_url", "subscribe_url", "tell_a_friend_url",
+        "no_tell_a_friend"}},
+      {"strings", {"name", "file"}},
+      {"pictures", {"lower", "upper", "lower_name", "upper_name"}},
+      {"entries", {}},
+  };
+  GStrv groups(g_key_file_get_groups(file, nullptr));
+  for (char** group = groups.get(); *group != nullptr; ++group) {
+    const auto found = known.find(*group);
+    if (found == known.end()) {
+      return reader.Fail(std::string("unknown group [") + *group + "]");
+    }
+    if (found->first == "entries") {
+      continue;
+    }
+    GStrv keys(g_key_file_get_keys(file, *group, nullptr, nullptr));
+    for (char** key = keys.get(); key != nullptr && *key != nullptr; ++key) {
+      if (found->second.count(*key) == 0) {
+        return reader.Fail(std::string("unknown key [") + *group + "] " + *key);
+      }
+    }
+  }
+  return true;
+}
+
 bool ReadProduct(Reader& reader, Manifest* manifest) {
   return reader.Flag("product", "launch_at_once", &manifest->launchAtOnce) &&
          reader.Utf16("product", "name", &manifest->productName) &&
@@ -271,7 +302,7 @@ std::optional<Manifest> LoadManifest(const std::string& path, std::string* error
   const GText folder(g_path_get_dirname(path.c_str()));
   Reader reader(file.get(), folder.get(), path, error);
   Manifest manifest;
-  if (!ReadProduct(reader, &manifest) || !ReadStrings(reader, &manifest) ||
+  if (!CheckKnownKeys(file.get(), reader) || !ReadProduct(reader, &manifest) || !ReadStrings(reader, &manifest) ||
       !reader.Picture("lower", "lower_name", &manifest.lower) ||
       !reader.Picture("upper", "upper_name", &manifest.upper)) {
     return std::nullopt;
