@@ -139,6 +139,21 @@ void PrintEntries(WindowRef dialog) {
   }
 }
 
+// Push buttons of a dialog, by ID and the root position of their centre.
+void PrintButtons(GtkWidget* widget, gpointer) {
+  if (GTK_IS_BUTTON(widget)) {
+    GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+    gint x = 0, y = 0, left = 0, top = 0;
+    gtk_widget_translate_coordinates(widget, toplevel, 0, 0, &x, &y);
+    gdk_window_get_origin(gtk_widget_get_window(toplevel), &left, &top);
+    GtkAllocation a;
+    gtk_widget_get_allocation(widget, &a);
+    Say("button " + NameOf(widget) + " " + std::to_string(left + x + a.width / 2) + " " +
+        std::to_string(top + y + a.height / 2));
+  }
+  if (GTK_IS_CONTAINER(widget)) gtk_container_foreach(GTK_CONTAINER(widget), PrintButtons, nullptr);
+}
+
 void PaintDialog(WindowRef dialog, CGContextRef context, GtkWidget* view) {
   BitBlt(context, 0, 0, 340, 280, g_hBmpDc, 100, 100, 0);
   SetTextFont("Arial", 12);
@@ -147,9 +162,9 @@ void PaintDialog(WindowRef dialog, CGContextRef context, GtkWidget* view) {
   TextOut(context, 20, 260, &label, 6);
   if (!g_dialogPainted) {
     g_dialogPainted = true;
+    PrintButtons(GTK_WIDGET(dialog->window), nullptr);
     Say("mapped dialog " + g_dialogName + " " + OriginOf(view));
   }
-  (void)dialog;
 }
 
 void AskFromDialog(long style) {

@@ -178,24 +178,14 @@ class DialogTest(unittest.TestCase):
         self.assertEqual(lines[-1], "result 0")
 
     def test_a_nonzero_command_result_without_end_dialog_gives_no_result(self):
-        _, dialog = self.open_dialog("Probe", "cmd1")
-        go = self.find_button_centre(dialog)
-        self.click(*go)
+        before, dialog = self.open_dialog("Probe", "cmd1")
+        go = [l.split() for l in before if l.startswith("button 0:7 ")][0]
+        self.click(int(go[2]), int(go[3]))
         lines = self.probe.take_until("result")
         commands = [m for m in messages(lines) if m[0] == "WM_COMMAND"]
         self.assertEqual(commands, [("WM_COMMAND", 7, 10)])
         self.assertEqual(names(lines)[-1], "WM_DESTROY")
         self.assertEqual(lines[-1], "result -1234")
-
-    def find_button_centre(self, dialog):
-        # The "Go" button is the last row of the probe window's fields; the probe prints
-        # the widget under a press as its focus, so find it by walking up the column.
-        for y in range(150, 280, 4):
-            self.click(*self.at(dialog, 30, y))
-            lines = self.probe.take_until("focus")
-            if lines[-1] == "focus 0:7":
-                return self.at(dialog, 30, y)
-        self.fail("no Go button found")
 
     def test_a_null_procedure_or_a_missing_window_gives_minus_one_and_shows_nothing(self):
         for command in ("dialog tests Probe null", "dialog tests NoSuchWindow log",
