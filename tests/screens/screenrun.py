@@ -92,13 +92,18 @@ class ScreenRun:
         self.proc = subprocess.Popen([self.bundle.vur], env=self.env, stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE, text=True)
         threading.Thread(target=self._read, daemon=True).start()
-        threading.Thread(target=self.proc.stderr.read, daemon=True).start()
+        threading.Thread(target=self._drain_stderr, daemon=True).start()
+
+    def _drain_stderr(self):
+        with self.proc.stderr:
+            self.proc.stderr.read()
 
     def _read(self):
-        for line in self.proc.stdout:
-            with self.cond:
-                self.lines.append(line.rstrip("\n"))
-                self.cond.notify_all()
+        with self.proc.stdout:
+            for line in self.proc.stdout:
+                with self.cond:
+                    self.lines.append(line.rstrip("\n"))
+                    self.cond.notify_all()
         with self.cond:
             self.lines.append(None)  # end of output
             self.cond.notify_all()
@@ -111,9 +116,9 @@ class ScreenRun:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
-        if self.proc:
-            self.proc.stdout.close()
-            self.proc.stderr.close()
+        # The pipes are not closed here: a process the launcher started (a URL handler)
+        # may still hold them, and closing would wait for the reader thread. They go
+        # with the Popen object.
 
     # --- reports ---------------------------------------------------------------------
 
