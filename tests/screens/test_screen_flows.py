@@ -224,6 +224,16 @@ class Flows(unittest.TestCase):
                     self.assertEqual(s.wait_exit(), 0)
                 self.assertTrue(os.path.exists(b.marker))
 
+    def test_no_interface_file_shows_nothing_and_starts_no_game(self):
+        b = self.make()
+        os.remove(os.path.join(b.resources, "VUR.ui"))
+        env = dict(self.x.env, XDG_CONFIG_HOME=b.config_home, VUR_REPORT_ORIGIN="1")
+        done = subprocess.run([b.vur], env=env, capture_output=True, text=True,
+                              timeout=screenrun.TIMEOUT)
+        self.assertEqual(done.returncode, 0)
+        self.assertNotIn("vur: paint", done.stdout)
+        self.assertFalse(os.path.exists(b.marker))
+
     def window_facts(self, s):
         info = s.x.run(["xwininfo", "-id", str(s.window)], capture_output=True,
                        text=True).stdout
