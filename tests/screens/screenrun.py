@@ -210,6 +210,14 @@ class ScreenRun:
             time.sleep(0.02)
         raise AssertionError("the start screen's window did not show")
 
+    def client_origin(self, window):
+        """Root position of a window's content (xwininfo; xdotool's is off under openbox)."""
+        info = self.x.run(["xwininfo", "-id", str(window)], capture_output=True,
+                          text=True).stdout
+        x = re.search(r"Absolute upper-left X:\s+(-?\d+)", info)
+        y = re.search(r"Absolute upper-left Y:\s+(-?\d+)", info)
+        return int(x.group(1)), int(y.group(1))
+
     def wait_other_window(self, timeout=TIMEOUT):
         """A visible window of the launcher other than the start screen (a box, a dialog)."""
         deadline = time.monotonic() + timeout

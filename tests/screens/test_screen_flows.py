@@ -70,6 +70,14 @@ class Flows(unittest.TestCase):
         bad = composition.mismatches(s.render(frame), subscribed=True, flags=flags)
         self.assertFalse(bad, composition.report(bad))
 
+    def close_tell_a_friend(self, s, dialog):
+        """Presses the dialog's own close button (its zone: x 186-279, y 231-252)."""
+        x, y = s.client_origin(dialog)
+        s.xdo("mousemove", "--sync", x + 220, y + 240)
+        s.xdo("mousemove", "--sync", x + 230, y + 241)
+        s.xdo("click", "1")
+        s.wait_window_gone(dialog)
+
     def wait_typed_text_shows(self, s):
         """The typed text is drawn in the edit box, dark on its light ground."""
         deadline = time.monotonic() + screenrun.TIMEOUT
@@ -104,6 +112,11 @@ class Flows(unittest.TestCase):
             self.assertEqual(flags, "0010")
             self.assertSubscribedFrame(s, frame, flags)
             self.assertIn("VUR_Ab_subscribed", preferences(b))
+            # From now on the same button recommends the game.
+            self.assertEqual(s.press(), "0010")
+            dialog = s.wait_other_window()
+            self.assertEqual(s.window_name(dialog), "tellafabg text")
+            self.close_tell_a_friend(s, dialog)
             s.close_box()
             self.assertEqual(s.wait_exit(), 0)
         self.assertEqual(self.server.count(), 1)
@@ -156,7 +169,13 @@ class Flows(unittest.TestCase):
             dialog = s.wait_other_window()
             self.assertEqual(s.window_name(dialog), "tellafabg text")
             self.assertEqual(s.all_lines(r"^vur: box "), [])
+            self.close_tell_a_friend(s, dialog)
+            # Back on the screen, which goes on working.
+            self.assertEqual(s.move(*PLAY), "1000")
+            self.assertEqual(s.press(), "1000")
+            self.assertEqual(s.wait_exit(), 0)
         self.assertEqual(self.server.count(), 0)
+        self.assertTrue(os.path.exists(b.marker))
 
     def test_not_available_box_names_tessa_marlo(self):
         cases = [
