@@ -140,10 +140,21 @@ class Probe(LineProgram):
         before, _ = self.command("sync", "SYNC")
         return messages(before)
 
-    def activate(self):
-        """Makes the probe's window the active one and waits until it says so."""
+    def activate(self, timeout=DEFAULT_TIMEOUT):
+        """Makes the probe's window the active one and waits until the probe counts itself
+        in front; returns the lines that came meanwhile. The window manager may have made
+        the window active already on its own, so no WM_ACTIVATE line is awaited."""
         activate_window(self.x, self.xid)
-        return self.take_until("WM_ACTIVATE 1")
+        lines = []
+        deadline = time.monotonic() + timeout
+        while True:
+            before, answer = self.command("sync", "SYNC")
+            lines += before
+            if answer == "SYNC active=1":
+                return lines
+            if time.monotonic() >= deadline:
+                raise TimeoutError("the probe never counted itself active; got %r" % lines)
+            time.sleep(0.02)
 
     def content_to_root(self, x, y):
         return self.origin[0] + x, self.origin[1] + y

@@ -92,8 +92,10 @@ class FrontGateTest(unittest.TestCase):
                 other.command("moveresize 900 800 200 100", "MOVERESIZED")
                 gui.wait_until(lambda: gui.geometry(x, other.xid)[0] >= 800, what="other placed")
                 other.activate()
-                _, answer = p.command("sync", "SYNC")
+                # Losing the front to another client is itself a window change: not sent.
+                before, answer = p.command("sync", "SYNC")
                 self.assertEqual(answer, "SYNC active=0")
+                self.assertEqual([m for m in gui.messages(before) if m[0] != "WM_PAINT"], [])
 
                 gx, gy, _, _ = gui.geometry(x, p.xid)
                 for step in (["mousemove", gx + 50, gy + 50], ["mousemove", gx + 60, gy + 55]):
@@ -108,8 +110,8 @@ class FrontGateTest(unittest.TestCase):
                 self.assertEqual([m for m in got if m[0] != "WM_PAINT"], [])
                 self.assertIn(("WM_PAINT", "cr", "view", "win"), got)
 
-                # Back in front, the same kind of change is reported again.
-                p.activate()
+                # Back in front, activation and the same kind of change are reported again.
+                self.assertIn(("WM_ACTIVATE", "1", "0", "win"), gui.messages(p.activate()))
                 x.run(["xdotool", "windowsize", "--sync", str(p.xid), "360", "260"], check=True)
                 self.assertEqual(gui.messages(p.take_until("WM_SIZE"), CHANGES)[-1],
                                  ("WM_SIZE", "0", packed(360, 260), "win"))
