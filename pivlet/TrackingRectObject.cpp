@@ -81,18 +81,19 @@ std::optional<bool> TrackingRectObject::PointerInside(const GdkEvent* event) con
                                       {motion.x_root, motion.y_root});
       return point ? std::optional<bool>(Contains(*point)) : std::nullopt;
     }
+    case GDK_LEAVE_NOTIFY:
+      // Off into a child window the pointer is still over our window, and the child may keep
+      // its motion to itself: where it crossed is all we learn. Any other leave is outside.
+      if (event->crossing.detail != GDK_NOTIFY_INFERIOR) {
+        return false;
+      }
+      [[fallthrough]];
     case GDK_ENTER_NOTIFY: {
       const GdkEventCrossing& crossing = event->crossing;
       const auto point = ContentPoint(crossing.window, {crossing.x, crossing.y},
                                       {crossing.x_root, crossing.y_root});
       return point ? std::optional<bool>(Contains(*point)) : std::nullopt;
     }
-    case GDK_LEAVE_NOTIFY:
-      // Into a child window the pointer is still over the content; its motion tells where.
-      if (event->crossing.detail == GDK_NOTIFY_INFERIOR) {
-        return std::nullopt;
-      }
-      return false;
     default:
       return std::nullopt;
   }
