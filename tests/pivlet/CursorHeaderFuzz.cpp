@@ -1,0 +1,15 @@
+// Feeds arbitrary bytes to the cursor header reader; any read outside them is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "pivlet/CursorHeader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto bytes = std::span<const std::byte>(reinterpret_cast<const std::byte*>(data), size);
+  const auto hotSpot = pivlet::ReadCursorHotSpot(bytes);
+  if (hotSpot && size < 14) {
+    __builtin_trap();  // a hot spot from bytes the header does not have
+  }
+  return 0;
+}

@@ -1,0 +1,137 @@
+// The cursor header reader: where the hot spot comes from, how short a header may be, and
+// reading a file's first bytes whatever kind of file the path names.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pivlet/CursorHeader.h"
+
+namespace {
+
+using pivlet::HotSpot;
+using pivlet::kCursorHeaderBytes;
+using pivlet::ReadCursorHeader;
+using pivlet::ReadCursorHotSpot;
+
+std::vector<std::byte> Bytes(std::initializer_list<int> values) {
+  std::vector<std::byte> bytes;
+  for (int v : values) {
+    bytes.push_back(static_cast<std::byte>(v));
+  }
+  return bytes;
+}
+
+// A header whose bytes 10-13 are the given ones, the rest marked so a wrong offset shows.
+std::vector<std::byte> Header(size_t size, int b10, int b11, int b12, int b13) {
+  std::vector<std::byte> bytes(size, std::byte{0xEE});
+  const int at[] = {b10, b11, b12, b13};
+  for (size_t i = 0; i < 4 && 10 + i < size; ++i) {
+    bytes[10 + i] = static_cast<std::byte>(at[i]);
+  }
+  return bytes;
+}
+
+TEST(CursorHotSpot, ComesFromBytesTenToThirteenLittleEndian) {
+  struct Case {
+    int b10, b11, b12, b13;
+    uint16_t x, y;
+  };
+  const Case cases[] = {
+      {16, 0, 31, 0, 16, 31},
+      {0x34, 0x12, 0x78, 0x56, 0x1234, 0x5678},
+      {0xFF, 0xFF, 0xFF, 0xFF, 0xFFFF, 0xFFFF},  // unsigned, never negative
+      {1, 0, 32, 0, 1, 32},                      // an icon: planes 1, 32 bits per pixel
+  };
+  for (const Case& c : cases) {
+    const auto hot = ReadCursorHotSpot(Header(40, c.b10, c.b11, c.b12, c.b13));
+    ASSERT_TRUE(hot);
+    EXPECT_EQ(hot->x, c.x);
+    EXPECT_EQ(hot->y, c.y);
+  }
+}
+
+TEST(CursorHotSpot, NeedsFourteenBytesAndNoMore) {
+  for (size_t size : {0, 1, 10, 11, 12, 13}) {
+    EXPECT_FALSE(ReadCursorHotSpot(Header(size, 1, 2, 3, 4))) << size;
+  }
+  const auto hot = ReadCursorHotSpot(Header(14, 5, 0, 6, 0));
+  ASSERT_TRUE(hot);
+  EXPECT_EQ(hot->x, 5);
+  EXPECT_EQ(hot->y, 6);
+}
+
+TEST(CursorHotSpot, TypeAndCountAreNotLookedAt) {
+  std::vector<std::byte> header = Bytes({0xAA, 0xBB, 0x09, 0x00, 0x00, 0x00, 0, 0, 0, 0, 7, 0, 8, 0});
+  const auto hot = ReadCursorHotSpot(header);
+  ASSERT_TRUE(hot);
+  EXPECT_EQ(hot->x, 7);
+  EXPECT_EQ(hot->y, 8);
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    char pattern[] = "/tmp/pivlet-header-XXXXXX";
+    m_path = mkdtemp(pattern);
+  }
+  ~TempDir() { std::system(("rm -rf '" + m_path + "'").c_str()); }
+  std::string File(const std::string& name, const std::string& contents) const {
+    const std::string path = m_path + "/" + name;
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+  }
+  const std::string& path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+
+TEST(CursorHeaderFile, KeepsAtMostTheFirstFortyBytes) {
+  const TempDir dir;
+  std::string contents;
+  for (int i = 0; i < 100; ++i) {
+    contents += static_cast<char>(i);
+  }
+  std::array<std::byte, kCursorHeaderBytes> buffer{};
+  const auto header = ReadCursorHeader(dir.File("long.cur", contents).c_str(), buffer);
+  ASSERT_TRUE(header);
+  ASSERT_EQ(header->size(), kCursorHeaderBytes);
+  EXPECT_EQ(std::to_integer<int>((*header)[39]), 39);
+
+  const auto shortHeader = ReadCursorHeader(dir.File("short.cur", "0123456789").c_str(), buffer);
+  ASSERT_TRUE(shortHeader);
+  EXPECT_EQ(shortHeader->size(), 10u);
+  EXPECT_FALSE(ReadCursorHotSpot(*shortHeader));
+
+  const auto empty = ReadCursorHeader(dir.File("empty.cur", "").c_str(), buffer);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->size(), 0u);
+}
+
+TEST(CursorHeaderFile, NothingForWhatIsNoReadableRegularFile) {
+  const TempDir dir;
+  std::array<std::byte, kCursorHeaderBytes> buffer{};
+  const std::string fifo = dir.path() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string unreadable = dir.File("locked.cur", std::string(40, 'x'));
+  ASSERT_EQ(chmod(unreadable.c_str(), 0), 0);
+  const bool rootReadsAnyway = access(unreadable.c_str(), R_OK) == 0;
+
+  EXPECT_FALSE(ReadCursorHeader(nullptr, buffer));
+  EXPECT_FALSE(ReadCursorHeader((dir.path() + "/missing.cur").c_str(), buffer));
+  EXPECT_FALSE(ReadCursorHeader(dir.path().c_str(), buffer));  // a folder
+  EXPECT_FALSE(ReadCursorHeader(fifo.c_str(), buffer));        // and it must not hang
+  if (!rootReadsAnyway) {
+    EXPECT_FALSE(ReadCursorHeader(unreadable.c_str(), buffer));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+"""Writes Windows cursor (.cur) and icon (.ico) files for the plug-in tests.
+
+Each image is 32 x 32 pixels in four opaque quadrants of its own colours, so the cursor the X
+server shows can be told apart from every other one, and a picture stored upside down or
+mirrored shows in the quadrant pixels.
+"""
+import struct
+
+SIZE = 32
+# Where the tests read pixels: the middle of each quadrant, top left, top right, bottom left,
+# bottom right.
+PROBES = ((8, 8), (24, 8), (8, 24), (24, 24))
+
+
+def quadrant_pixels(colours):
+    """Top row first: a list of rows of (r, g, b, a)."""
+    tl, tr, bl, br = colours
+    rows = []
+    for y in range(SIZE):
+        left, right = (tl, tr) if y < SIZE // 2 else (bl, br)
+        rows.append([left if x < SIZE // 2 else right for x in range(SIZE)])
+    return rows
+
+
+def _image_block(rows):
+    # BITMAPINFOHEADER, the 32-bit pixels bottom row first (BGRA), then the AND mask.
+    mask_row = ((SIZE + 31) // 32) * 4
+    pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for (r, g, b, a) in row)
+    mask = bytes(mask_row * SIZE)  # every pixel opaque
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 32, 0,
+                         len(pixels) + len(mask), 0, 0, 0, 0)
+    return header + pixels + mask
+
+
+def icon_file_bytes(rows, kind, field_a, field_b):
+    """kind 2 (cursor): field_a, field_b are the hot spot; kind 1 (icon): planes, bit count."""
+    block = _image_block(rows)
+    header = struct.pack("<HHH", 0, kind, 1)
+    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, field_a, field_b, len(block), 6 + 16)
+    return header + entry + block
+
+
+def cursor_bytes(colours, hot_x, hot_y):
+    return icon_file_bytes(quadrant_pixels(colours), 2, hot_x, hot_y)
+
+
+def icon_bytes(colours):
+    return icon_file_bytes(quadrant_pixels(colours), 1, 1, 32)
+
+
+def argb(colour):
+    r, g, b, a = colour
+    return "%02x%02x%02x%02x" % (a, r, g, b)
+
+
+def expected_reading(colours, hot_x, hot_y):
+    """What XFixes reports for such a cursor: size, hot spot and the four probe pixels."""
+    tl, tr, bl, br = colours
+    return (SIZE, SIZE, hot_x, hot_y, (argb(tl), argb(tr), argb(bl), argb(br)))
