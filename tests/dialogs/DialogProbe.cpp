@@ -117,7 +117,9 @@ int MainProc(WindowRef window, unsigned long message, unsigned long wParam, long
     }
     return 0;
   }
-  if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) Say(Describe("main", message, wParam, lParam));
+  const bool pointer = message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK;
+  const bool key = message >= WM_KEYDOWN && message <= WM_CHAR;
+  if (pointer || key) Say(Describe("main", message, wParam, lParam));
   return kNotHandled;
 }
 

@@ -238,6 +238,8 @@ class DialogTest(unittest.TestCase):
         self.assertEqual(names(lines), ["WM_LBUTTONDOWN"])
         self.assertEqual(lines[-1], "focus 0:16")
         self.xdo("key", "--delay", 20, "a", "b")
+        # The window manager's close (openbox: Alt+F4) neither closes nor reaches it.
+        self.xdo("key", "alt+F4")
         lines = self.end_with_right_click(dialog)
         self.assertEqual(names(lines), ["WM_RBUTTONDOWN", "WM_DESTROY"])
         self.assertIn("entry 16 ab", lines)
@@ -261,14 +263,26 @@ class DialogTest(unittest.TestCase):
         # Ended while being set up: never shown.
         self.assertFalse(any(l.startswith("mapped") for l in lines))
 
+    def main_xid(self):
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^VUR$"],
+                               env=self.x.env, capture_output=True, text=True)
+            if r.stdout.split():
+                return r.stdout.split()[0]
+            time.sleep(0.02)
+        self.fail("main window not found")
+
     def test_the_main_window_gets_no_input_while_a_dialog_runs(self):
         left, top, width, height = self.main
+        xid = self.main_xid()
         _, dialog = self.open_dialog("TellAFriend", "log", source="bundle")
         # Centred on the main window (the dialog's own title bar shifts it a little).
         self.assertLessEqual(abs((dialog[0] + dialog[2] // 2) - (left + width // 2)), 2)
         self.assertLessEqual(abs((dialog[1] + dialog[3] // 2) - (top + height // 2)), 40)
         self.click(left + 20, top + 20)
         self.xdo("mousemove", "--sync", left + 30, top + 25)
+        self.xdo("windowfocus", xid, "key", "a")
         lines = self.end_with_right_click(dialog)
         self.assertEqual(messages(lines, "main"), [])
         self.assertEqual(names(lines), ["WM_RBUTTONDOWN", "WM_DESTROY"])
@@ -276,6 +290,9 @@ class DialogTest(unittest.TestCase):
         self.click(left + 20, top + 20)
         lines = self.probe.take_until("msg main WM_LBUTTONDOWN")
         self.assertEqual(messages(lines, "main")[-1], ("WM_LBUTTONDOWN", 1, (20 << 16) | 20))
+        self.xdo("windowfocus", "--sync", xid, "key", "a")
+        lines = self.probe.take_until("msg main WM_KEYDOWN")
+        self.assertEqual(messages(lines, "main")[-1], ("WM_KEYDOWN", 65, 0))
 
     def test_a_command_sent_to_the_dialog_arrives_as_wm_command_without_its_attributes(self):
         _, dialog = self.open_dialog("TellAFriend", "send", source="bundle")
