@@ -134,13 +134,20 @@ gboolean OnWindowState(GtkWidget*, GdkEventWindowState* state, VurWindow* window
   return FALSE;
 }
 
-gboolean OnMap(GtkWidget*, GdkEvent* map, VurWindow* window) {
-  const bool showing = map->type == GDK_MAP;
-  // The place the window manager gave the window is where moves are measured from.
-  if (showing) RememberBounds(window, ContentBounds(window));
+// Showing and hiding are reported as the program asks for them (GTK's map and unmap of
+// the widget), not when the server gets round to it; an iconified window stays mapped.
+void OnShowing(GtkWidget*, VurWindow* window) {
+  Dispatch(window, WindowEvent(window, winlayer::kEventWindowShowing));
+}
+
+void OnHiding(GtkWidget*, VurWindow* window) {
+  Dispatch(window, WindowEvent(window, winlayer::kEventWindowHiding));
+}
+
+// The place the window manager gave the window is where moves are measured from.
+gboolean OnMapEvent(GtkWidget*, GdkEvent* map, VurWindow* window) {
+  if (map->type == GDK_MAP) RememberBounds(window, ContentBounds(window));
   else window->haveBounds = false;
-  Dispatch(window, WindowEvent(window, showing ? winlayer::kEventWindowShowing
-                                               : winlayer::kEventWindowHiding));
   return FALSE;
 }
 
@@ -195,8 +202,10 @@ void ConnectWindow(VurWindow* window) {
       Connect(w, "focus-out-event", OnFocusOut, window),
       Connect(w, "configure-event", OnConfigure, window),
       Connect(w, "window-state-event", OnWindowState, window),
-      Connect(w, "map-event", OnMap, window),
-      Connect(w, "unmap-event", OnMap, window),
+      Connect(w, "map", OnShowing, window),
+      Connect(w, "unmap", OnHiding, window),
+      Connect(w, "map-event", OnMapEvent, window),
+      Connect(w, "unmap-event", OnMapEvent, window),
       Connect(w, "notify::is-active", OnActiveChanged, window),
       Connect(w, "delete-event", OnDelete, window),
       Connect(w, "destroy", OnDestroy, window),

@@ -19,6 +19,7 @@
 //   moveresize X Y W H   -> MOVERESIZED        one configure request for both
 //   sync                 -> SYNC active=0|1    every input event sent so far is handled;
 //                                              whether the launcher counts as in front
+//   hide / show          -> HIDDEN / SHOWN     gtk_widget_hide / gtk_widget_show
 //   dispose              -> DISPOSED           DisposeWindow
 //   quit
 #include <gdk/gdkx.h>
@@ -202,6 +203,12 @@ void Command(const std::string& line) {
     MoveResize(in);
   } else if (verb == "sync") {
     Sync();
+  } else if (verb == "hide" || verb == "show") {
+    if (g_window && g_window->window) {
+      if (verb == "hide") gtk_widget_hide(GTK_WIDGET(g_window->window));
+      else gtk_widget_show(GTK_WIDGET(g_window->window));
+    }
+    PrintLine(verb == "hide" ? "HIDDEN" : "SHOWN");
   } else if (verb == "dispose") {
     winlayer::DisposeWindow(g_window);
     g_window = nullptr;

@@ -64,9 +64,15 @@ class WindowChangesTest(unittest.TestCase):
         # The zoom reports the bounds it starts from.
         self.assertEqual(got[-1], ("WM_SIZE", "2", packed(w, h), "win"))
 
-    def test_dispose_gives_wm_destroy(self):
+    def test_hiding_is_reported_inside_the_call(self):
+        before, _ = self.p.command("hide", "HIDDEN")
+        self.assertEqual(gui.messages(before), [("WM_SHOWWINDOW", "0", "0", "win")])
+        gui.wait_until(lambda: not gui.window_is_viewable(self.x, self.p.xid), what="hidden")
+
+    def test_dispose_hides_then_gives_wm_destroy(self):
         before, _ = self.p.command("dispose", "DISPOSED")
-        self.assertEqual(gui.messages(before), [("WM_DESTROY", "0", "0", "win")])
+        self.assertEqual(gui.messages(before), [("WM_SHOWWINDOW", "0", "0", "win"),
+                                                ("WM_DESTROY", "0", "0", "win")])
 
 
 class CloseBoxTest(unittest.TestCase):
