@@ -14,13 +14,23 @@ struct FontDescriptionFree {
   }
 };
 
-std::unique_ptr<PangoFontDescription, FontDescriptionFree> DescriptionFor(
-    const TextStyle& style) {
-  std::unique_ptr<PangoFontDescription, FontDescriptionFree> description(
-      pango_font_description_new());
-  if (!style.fontName.empty()) {
-    pango_font_description_set_family(description.get(), style.fontName.c_str());
+using FontDescription = std::unique_ptr<PangoFontDescription, FontDescriptionFree>;
+
+// A full name such as "Arial Bold Italic" is a family followed by style words, which is
+// how Pango reads a description. A name ending in a number ("Wingdings 2") would read as
+// a size, so such a name is taken whole as the family.
+FontDescription FontByFullName(const std::string& fullName) {
+  FontDescription description(pango_font_description_from_string(fullName.c_str()));
+  if ((pango_font_description_get_set_fields(description.get()) & PANGO_FONT_MASK_SIZE) != 0) {
+    description.reset(pango_font_description_new());
+    pango_font_description_set_family(description.get(), fullName.c_str());
   }
+  return description;
+}
+
+FontDescription DescriptionFor(const TextStyle& style) {
+  FontDescription description(style.fontName.empty() ? pango_font_description_new()
+                                                     : FontByFullName(style.fontName).release());
   if (style.size > 0) {
     pango_font_description_set_size(description.get(), style.size * PANGO_SCALE);
   }

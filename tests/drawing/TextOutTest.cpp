@@ -71,6 +71,22 @@ TEST_F(TextOutTest, SetTextFontKeepsNameAndSizeUntilChanged) {
   EXPECT_EQ(g_style->red, 1.0f);
 }
 
+TEST_F(TextOutTest, AFullNameChoosesFamilyAndStyle) {
+  const std::u16string text = u"Newsletter";
+  BitmapHolder canvas = Canvas();
+  auto widthIn = [&](const char* name) {
+    SetTextFont(name, 20);
+    return TextInkWidth(MakeTextLayout(canvas.get(), text, *g_style).get());
+  };
+  const int regular = widthIn("Arial");
+  EXPECT_GT(widthIn("Arial Bold"), regular);
+  EXPECT_EQ(widthIn("Liberation Sans"), regular);  // what "Arial" stands for here
+  EXPECT_NE(widthIn("Liberation Mono"), regular);
+  // A name that cannot be found still draws, in whatever font matching picks.
+  SetTextFont("No Such Font 2", 20);
+  EXPECT_TRUE(InkOf(text, 10, 50));
+}
+
 TEST_F(TextOutTest, TheBaselineStartsAtThePoint) {
   // "H" has a flat bottom on the baseline and a small left bearing.
   SetTextFont("Arial", 40);
