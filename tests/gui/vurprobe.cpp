@@ -2,7 +2,9 @@
 // it receives, one line each ("NAME wParam lParam WINDOW"), for the GUI tests to compare
 // against tables. Commands on stdin let a test call into the layer from inside.
 //
-//   vurprobe UIFILE WINDOW [--custom N]... [--focus SIG:NUM]
+//   vurprobe UIFILE WINDOW [--custom N]... [--focus SIG:NUM] [--fill RRGGBB]
+//
+// --fill makes the procedure paint its view in that colour, for pixel checks.
 //
 // Lines printed besides messages:
 //   READY xid=0x... x=X y=Y w=W h=H   once the window is mapped (content origin, size)
@@ -19,15 +21,19 @@
 //   moveresize X Y W H   -> MOVERESIZED        one configure request for both
 //   sync                 -> SYNC active=0|1    every input event sent so far is handled;
 //                                              whether the launcher counts as in front
+//   render PATH          -> RENDERED PATH W H  the view drawn by the program itself
+//                                              (gtk_widget_draw), written as binary PPM
 //   hide / show          -> HIDDEN / SHOWN     gtk_widget_hide / gtk_widget_show
 //   dispose              -> DISPOSED           DisposeWindow
 //   quit
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +45,8 @@ namespace {
 
 VurWindow* g_window = nullptr;
 std::map<unsigned long, int> g_results;
+bool g_fill = false;
+double g_fillRgb[3] = {0, 0, 0};
 
 const char* MessageName(unsigned long message) {
   static const std::map<unsigned long, const char*> names = {
@@ -90,6 +98,11 @@ void PrintPaint(WindowRef window, unsigned long wParam, long lParam) {
 int ProbeProc(WindowRef window, unsigned long message, unsigned long wParam, long lParam) {
   if (message == WM_PAINT) {
     PrintPaint(window, wParam, lParam);
+    if (g_fill && wParam) {
+      auto* cr = reinterpret_cast<cairo_t*>(wParam);
+      cairo_set_source_rgb(cr, g_fillRgb[0], g_fillRgb[1], g_fillRgb[2]);
+      cairo_paint(cr);
+    }
   } else {
     const char* name = MessageName(message);
     PrintLine((name ? std::string(name) : std::to_string(message)) + " " + std::to_string(wParam) +
@@ -166,6 +179,48 @@ void Invalidate(std::istringstream& in) {
   PrintLine("INVALIDATED");
 }
 
+struct SurfaceFree {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextFree {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+struct FileClose {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+
+// The view as the program draws it, independent of what covers it on screen.
+void Render(std::istringstream& in) {
+  std::string path;
+  in >> path;
+  GtkWidget* view = g_window ? g_window->contentView : nullptr;
+  const int w = view ? gtk_widget_get_allocated_width(view) : 0;
+  const int h = view ? gtk_widget_get_allocated_height(view) : 0;
+  std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+  {
+    std::unique_ptr<cairo_t, ContextFree> cr(cairo_create(surface.get()));
+    if (view) gtk_widget_draw(view, cr.get());
+  }
+  cairo_surface_flush(surface.get());
+  std::unique_ptr<FILE, FileClose> file(std::fopen(path.c_str(), "wb"));
+  if (!file || w <= 0 || h <= 0) {
+    PrintLine("RENDERFAILED " + path);
+    return;
+  }
+  std::fprintf(file.get(), "P6\n%d %d\n255\n", w, h);
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+      const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
+                                    static_cast<unsigned char>(pixel >> 8), static_cast<unsigned char>(pixel)};
+      std::fwrite(rgb, 1, 3, file.get());
+    }
+  }
+  PrintLine("RENDERED " + path + " " + std::to_string(w) + " " + std::to_string(h));
+}
+
 void MoveResize(std::istringstream& in) {
   int x = 0, y = 0, w = 0, h = 0;
   in >> x >> y >> w >> h;
@@ -199,6 +254,8 @@ void Command(const std::string& line) {
     std::string id;
     in >> id;
     Control(id);
+  } else if (verb == "render") {
+    Render(in);
   } else if (verb == "moveresize") {
     MoveResize(in);
   } else if (verb == "sync") {
@@ -240,7 +297,7 @@ gboolean OnStdin(GIOChannel* channel, GIOCondition condition, gpointer) {
 }
 
 struct Options {
-  std::string file, name, focus;
+  std::string file, name, focus, fill;
   std::vector<unsigned long> customs;
 };
 
@@ -252,6 +309,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     const std::string flag = argv[i];
     if (flag == "--custom") options.customs.push_back(std::strtoul(argv[i + 1], nullptr, 10));
     else if (flag == "--focus") options.focus = argv[i + 1];
+    else if (flag == "--fill") options.fill = argv[i + 1];
     else return false;
   }
   return (argc - 3) % 2 == 0;
@@ -263,7 +321,7 @@ int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fputs("usage: vurprobe UIFILE WINDOW [--custom N]... [--focus SIG:NUM]\n", stderr);
+    std::fputs("usage: vurprobe UIFILE WINDOW [--custom N]... [--focus SIG:NUM] [--fill RRGGBB]\n", stderr);
     return 2;
   }
   std::string error;
@@ -274,6 +332,11 @@ int main(int argc, char** argv) {
   }
   InstallMacHandler(g_window, reinterpret_cast<void*>(ProbeProc));
   g_window->customMessages = options.customs;
+  if (!options.fill.empty()) {
+    const unsigned long rgb = std::strtoul(options.fill.c_str(), nullptr, 16);
+    g_fill = true;
+    for (int i = 0; i < 3; ++i) g_fillRgb[i] = ((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
+  }
   g_signal_connect(g_window->window, "map-event", G_CALLBACK(OnMapped), nullptr);
   WatchEntries(GTK_WIDGET(g_window->window));
   GIOChannel* in = g_io_channel_unix_new(0);
