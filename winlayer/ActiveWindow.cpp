@@ -1,5 +1,7 @@
 #include "winlayer/ActiveWindow.h"
 
+#include "winlayer/Window.h"
+
 #include <gdk/gdkx.h>
 
 #include <optional>
@@ -62,13 +64,26 @@ GdkFilterReturn OnRootEvent(GdkXEvent* raw, GdkEvent*, gpointer) {
   return GDK_FILTER_CONTINUE;
 }
 
+bool IsActive(GtkWindow* window, const std::optional<unsigned long>& managerActive) {
+  if (!managerActive) return gtk_window_is_active(window);
+  return *managerActive != 0 && XidOf(window) == *managerActive;
+}
+
 }  // namespace
 
 bool IsActiveWindow(GtkWindow* window) {
-  if (!window) return false;
-  auto managerActive = ManagerActiveWindow();
-  if (!managerActive) return gtk_window_is_active(window);
-  return *managerActive != 0 && XidOf(window) == *managerActive;
+  return window && IsActive(window, ManagerActiveWindow());
+}
+
+// One question to the window manager for all toplevels: this runs for every event.
+bool ApplicationIsActive() {
+  GList* toplevels = gtk_window_list_toplevels();
+  const auto managerActive = toplevels ? ManagerActiveWindow() : std::nullopt;
+  bool active = false;
+  for (GList* item = toplevels; item && !active; item = item->next)
+    active = IsActive(GTK_WINDOW(item->data), managerActive);
+  g_list_free(toplevels);
+  return active;
 }
 
 void RememberNativeWindow(GtkWindow* window) {

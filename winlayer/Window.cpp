@@ -67,13 +67,4 @@ void DisposeWindow(VurWindow* window) {
   delete window;
 }
 
-bool ApplicationIsActive() {
-  GList* toplevels = gtk_window_list_toplevels();
-  bool active = false;
-  for (GList* item = toplevels; item && !active; item = item->next)
-    active = IsActiveWindow(GTK_WINDOW(item->data));
-  g_list_free(toplevels);
-  return active;
-}
-
 }  // namespace winlayer
