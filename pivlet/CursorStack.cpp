@@ -40,8 +40,8 @@ GdkCursor* CursorStack::Top() const { return m_cursors.empty() ? nullptr : m_cur
 
 void CursorStack::Show() {
   GtkWidget* target = m_target.get();
-  GdkWindow* window =
-      target != nullptr && gtk_widget_get_realized(target) ? gtk_widget_get_window(target) : nullptr;
+  const bool realized = target != nullptr && gtk_widget_get_realized(target);
+  GdkWindow* window = realized ? gtk_widget_get_window(target) : nullptr;
   if (m_shownOn.get() != nullptr && m_shownOn.get() != window) {
     gdk_window_set_cursor(m_shownOn.get(), nullptr);
   }

@@ -69,7 +69,8 @@ TEST(CursorHotSpot, NeedsFourteenBytesAndNoMore) {
 }
 
 TEST(CursorHotSpot, TypeAndCountAreNotLookedAt) {
-  std::vector<std::byte> header = Bytes({0xAA, 0xBB, 0x09, 0x00, 0x00, 0x00, 0, 0, 0, 0, 7, 0, 8, 0});
+  const std::vector<std::byte> header =
+      Bytes({0xAA, 0xBB, 0x09, 0x00, 0x00, 0x00, 0, 0, 0, 0, 7, 0, 8, 0});
   const auto hot = ReadCursorHotSpot(header);
   ASSERT_TRUE(hot);
   EXPECT_EQ(hot->x, 7);

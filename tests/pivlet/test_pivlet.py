@@ -29,13 +29,16 @@ PLUGIN = os.path.join(LIB, "libPivlet.so")
 GAME = os.path.join(BIN, "pivlet_testgame")
 XFIXES = os.path.join(BIN, "pivlet_xfixes")
 DEMO_CURSORS = os.path.join(BUILD, "demo", "cursors")
+DEMO_GAME = os.path.join(BUILD, "demo", "Demo", "Contents", "MacOS", "DemoGame.app", "Contents",
+                         "MacOS", "DemoGame")
 DEADLINE = 20.0
 LOG_LINE = "InitializeCursor called"
 
 # Four-colour fixtures, each with its own colours and hot spot.
-RED, GREEN, BLUE, YELLOW = (230, 20, 20, 255), (20, 200, 40, 255), (30, 40, 220, 255), (240, 220, 10, 255)
-CYAN, MAGENTA, ORANGE, GREY = (0, 210, 210, 255), (200, 0, 200, 255), (250, 140, 0, 255), (120, 120, 120, 255)
-WHITE, BLACK, PINK, OLIVE = (250, 250, 250, 255), (5, 5, 5, 255), (255, 150, 190, 255), (110, 120, 20, 255)
+RED, GREEN, BLUE = (230, 20, 20, 255), (20, 200, 40, 255), (30, 40, 220, 255)
+YELLOW, CYAN, MAGENTA = (240, 220, 10, 255), (0, 210, 210, 255), (200, 0, 200, 255)
+ORANGE, GREY, WHITE = (250, 140, 0, 255), (120, 120, 120, 255), (250, 250, 250, 255)
+BLACK, PINK, OLIVE = (5, 5, 5, 255), (255, 150, 190, 255), (110, 120, 20, 255)
 
 A = {"name": "a.cur", "colours": (RED, GREEN, BLUE, YELLOW), "hot": (3, 5)}
 B = {"name": "b.cur", "colours": (CYAN, MAGENTA, ORANGE, GREY), "hot": (16, 31)}
@@ -182,7 +185,8 @@ class CursorTestCase(unittest.TestCase):
         if self.pointer() != (x, y):
             self.x.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True,
                        timeout=DEADLINE)
-        game.sync()
+        if game is not None:
+            game.sync()
 
     def inside(self, game, dx=None, dy=None):
         self.move(game, game.x + (game.width // 2 if dx is None else dx),
@@ -366,7 +370,8 @@ class FileTests(CursorTestCase):
         self.assertEqual(game.quit(), 0)
         lines = game.stderr_lines()
         self.assertEqual(lines.count(LOG_LINE), len(calls) + 1, lines)
-        self.assertEqual([l for l in lines if "InitializeCursor" in l], [LOG_LINE] * (len(calls) + 1))
+        self.assertEqual([l for l in lines if "InitializeCursor" in l],
+                         [LOG_LINE] * (len(calls) + 1))
 
     def test_demo_cursors(self):
         arrow = os.path.join(DEMO_CURSORS, "arrow.cur")
@@ -492,7 +497,8 @@ class GameGlueTests(CursorTestCase):
         shutil.copy(GAME, game)  # a copy: /proc/self/exe sees through links
         shutil.copy(PLUGIN, os.path.join(contents, "PlugIns"))
         for name in ("arrow.cur", "crosshair.cur"):
-            shutil.copy(os.path.join(DEMO_CURSORS, name), os.path.join(contents, "Resources", "cursors"))
+            shutil.copy(os.path.join(DEMO_CURSORS, name),
+                        os.path.join(contents, "Resources", "cursors"))
         return game, contents
 
     def start_glue(self, executable):
@@ -502,7 +508,8 @@ class GameGlueTests(CursorTestCase):
         return game
 
     def key(self, game, name):
-        self.x.run(["xdotool", "windowfocus", "--sync", str(game.xid)], check=True, timeout=DEADLINE)
+        self.x.run(["xdotool", "windowfocus", "--sync", str(game.xid)], check=True,
+                   timeout=DEADLINE)
         self.x.run(["xdotool", "key", name], check=True, timeout=DEADLINE)
         game.sync()
 
@@ -551,6 +558,74 @@ class GameGlueTests(CursorTestCase):
         self.key(game, "1")
         self.assertEqual(game.quit(), 0)
         self.assertTrue(any("without custom cursors" in l for l in game.stderr_lines()))
+
+    assert_cursor_hot = FileTests.assert_cursor_hot
+
+
+@unittest.skipUnless(os.path.exists(DEMO_GAME), "needs the assembled demo bundle (demo_bundle)")
+class DemoBundleTests(CursorTestCase):
+    """The demo game itself, from the demo bundle: no barrier of ours, so every reading is
+    polled until it shows what the step must lead to."""
+
+    def test_demo_game_shows_its_two_cursors_over_its_content_only(self):
+        report = os.path.join(self.files, "demo-report.txt")
+        env = dict(self.x.env, VUR_DEMO_GAME_REPORT=report)
+        stderr = open(os.path.join(self.files, "demo-stderr.txt"), "w+")
+        proc = subprocess.Popen([DEMO_GAME], env=env, stdout=subprocess.DEVNULL, stderr=stderr)
+        try:
+            self.wait_for_file_line(report, "shown")
+            search = ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^DemoGame$"]
+            xid = self.x.run(search, capture_output=True, text=True, check=True,
+                             timeout=DEADLINE).stdout.split()[0]
+            left, top, width, height = self.client_geometry(xid)
+            self.move(None, left + width // 2, top + height // 2)
+            default = self.read_cursor()
+            for key, hot in (("2", (15, 15)), ("1", (1, 1))):
+                self.x.run(["xdotool", "windowfocus", "--sync", xid], check=True, timeout=DEADLINE)
+                self.x.run(["xdotool", "key", key], check=True, timeout=DEADLINE)
+                self.assert_cursor_hot(hot)
+            arrow = self.read_cursor()
+            self.outside_of(left, top, width, height)
+            self.assert_cursor(default, "outside the demo game's content")
+            self.move(None, left + 10, top + 10)
+            self.assert_cursor(arrow, "back over the content")
+            self.x.run(["xdotool", "key", "0"], check=True, timeout=DEADLINE)
+            self.assert_cursor(default, "key 0")
+        finally:
+            proc.terminate()
+            proc.wait(DEADLINE)
+            stderr.seek(0)
+            log = stderr.read()
+            stderr.close()
+        self.assertEqual(log.splitlines().count(LOG_LINE), 2, log)
+
+    def wait_for_file_line(self, path, line):
+        deadline = time.monotonic() + DEADLINE
+        while True:
+            if os.path.exists(path):
+                with open(path) as f:
+                    if line in f.read().splitlines():
+                        return
+            if time.monotonic() > deadline:
+                self.fail("the demo game never reported %r" % line)
+            time.sleep(0.02)  # poll interval
+
+    def client_geometry(self, xid):
+        out = self.x.run(["xwininfo", "-id", xid], capture_output=True, text=True, check=True,
+                         timeout=DEADLINE).stdout
+        fields = {}
+        for line in out.splitlines():
+            if ":" in line:
+                name, value = line.strip().split(":", 1)
+                fields[name] = value.strip()
+        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                int(fields["Width"]), int(fields["Height"]))
+
+    def outside_of(self, left, top, width, height):
+        screen_w, screen_h = self.x.size
+        x = 5 if left + width // 2 > screen_w // 2 else screen_w - 5
+        y = 5 if top + height // 2 > screen_h // 2 else screen_h - 5
+        self.move(None, x, y)
 
     assert_cursor_hot = FileTests.assert_cursor_hot
 
