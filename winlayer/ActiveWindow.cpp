@@ -1,11 +1,11 @@
 #include "winlayer/ActiveWindow.h"
 
-#include "winlayer/Window.h"
-
 #include <gdk/gdkx.h>
 
 #include <optional>
 #include <vector>
+
+#include "winlayer/Window.h"
 
 namespace winlayer {
 namespace {

@@ -11,6 +11,9 @@ namespace {
 using winlayer::EventClass;
 using winlayer::MacEvent;
 
+// Marks a content view whose enter and leave notices TrackMouse has asked for.
+constexpr const char* kTrackingKey = "vur-tracking";
+
 // The platform's own handling goes on unless the procedure took the event.
 gboolean Taken(int status) { return status != kNotHandled ? TRUE : FALSE; }
 
@@ -230,6 +233,7 @@ int InstallMacHandler(WindowRef window, void* proc) {
   if (!window || !window->window || !window->contentView || !proc) return kParamErr;
   DisconnectAll(window->window, window->windowHandlers);
   DisconnectAll(window->contentView, window->viewHandlers);
+  g_object_set_data(G_OBJECT(window->contentView), kTrackingKey, nullptr);
   window->proc = reinterpret_cast<WndProc>(proc);
   ConnectWindow(window);
   ConnectView(window);
@@ -244,8 +248,8 @@ void TrackMouse() {
   gtk_widget_add_events(window->contentView, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
   // Connected once per window; the region is never removed.
   GtkWidget* v = window->contentView;
-  if (!g_object_get_data(G_OBJECT(v), "vur-tracking")) {
-    g_object_set_data(G_OBJECT(v), "vur-tracking", window);
+  if (!g_object_get_data(G_OBJECT(v), kTrackingKey)) {
+    g_object_set_data(G_OBJECT(v), kTrackingKey, window);
     window->viewHandlers.push_back(Connect(v, "leave-notify-event", OnLeave, window));
   }
 }
