@@ -10,6 +10,7 @@
 //   geom           where the content is on screen    -> "geom X Y W H"
 //   sync TOKEN     every pointer event the X server sent so far has been handled
 //                                                    -> "done sync TOKEN"
+//   newwindow      destroy the window, open a new one -> "ready ..." again
 //   quit
 //
 // Options: --lib PATH, --box, --size W H, --border N, --early ID PATH (InitializeCursor
@@ -57,9 +58,12 @@ struct Game {
   GdkAtom syncAtom = GDK_NONE;
   std::optional<std::pair<int, int>> pendingResize;
   bool ready = false;
+  bool replacing = false;
 };
 
 Game g_game;
+
+void ReplaceWindow();
 
 void Say(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
@@ -126,6 +130,10 @@ void RunCommand(const std::string& line) {
   words >> verb;
   if (verb == "quit") {
     gtk_main_quit();
+    return;
+  }
+  if (verb == "newwindow") {
+    ReplaceWindow();
     return;
   }
   if (verb == "geom") {
@@ -208,6 +216,12 @@ constexpr int kChildHeight = 60;
 
 gboolean KeepMotion(GtkWidget*, GdkEventMotion*, gpointer) { return TRUE; }
 
+void OnDestroyed(GtkWidget*, gpointer) {
+  if (!g_game.replacing) {
+    gtk_main_quit();
+  }
+}
+
 void BuildWindow() {
   const Options& options = g_game.options;
   g_game.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -235,7 +249,16 @@ void BuildWindow() {
   g_signal_connect(g_game.window, "property-notify-event", G_CALLBACK(&OnProperty), nullptr);
   g_signal_connect(g_game.window, "map-event", G_CALLBACK(&OnMapped), nullptr);
   g_signal_connect(g_game.content, "size-allocate", G_CALLBACK(&OnContentAllocated), nullptr);
-  g_signal_connect(g_game.window, "destroy", G_CALLBACK(&gtk_main_quit), nullptr);
+  g_signal_connect(g_game.window, "destroy", G_CALLBACK(&OnDestroyed), nullptr);
+}
+
+void ReplaceWindow() {
+  g_game.replacing = true;
+  gtk_widget_destroy(g_game.window);
+  g_game.replacing = false;
+  g_game.ready = false;
+  BuildWindow();
+  gtk_widget_show_all(g_game.window);
 }
 
 bool LoadPlugin() {

@@ -63,9 +63,17 @@ class Game:
         self.seen = []
         threading.Thread(target=self._read, daemon=True).start()
         self.sync_count = 0
+        self.take_ready()
+
+    def take_ready(self):
         ready = self.wait_for("ready ").split()
         self.xid = int(ready[1])
         self.set_geometry(ready[2:])
+
+    def new_window(self):
+        self.proc.stdin.write("newwindow\n")
+        self.proc.stdin.flush()
+        self.take_ready()
 
     def _read(self):
         for line in self.proc.stdout:
@@ -482,6 +490,29 @@ class TrackingTests(CursorTestCase):
         self.assert_cursor(default, "outside: that call installed the tracking")
         self.inside(game)
         self.assert_cursor(reading_of(A), "back inside")
+
+
+    def test_window_replaced_after_the_first_call(self):
+        # The rectangle stays with the first window; the cursor follows the window found by
+        # the latest InitializeCursor, and nothing refers to the destroyed one.
+        game = self.start_game()
+        default = self.default_cursor(game)
+        game.init(0, self.path("a.cur"))
+        game.set(0)
+        self.assert_cursor(reading_of(A), "first window")
+        game.new_window()
+        self.inside(game)
+        game.set(0)
+        self.assert_cursor(default, "chosen while the known window is gone")
+        game.init(1, self.path("b.cur"))
+        self.assert_cursor(reading_of(A), "the new window found by the next call")
+        self.outside(game)
+        self.inside(game)
+        self.assert_cursor(reading_of(A), "no rectangle on the new window takes it away")
+        game.set(1)
+        self.assert_cursor(reading_of(B), "choosing still works")
+        game.set(-1)
+        self.assert_cursor(default, "and so does none")
 
 
 class GameGlueTests(CursorTestCase):
