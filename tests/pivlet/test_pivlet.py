@@ -515,6 +515,29 @@ class TrackingTests(CursorTestCase):
         self.assert_cursor(default, "and so does none")
 
 
+@unittest.skipUnless(shutil.which("strace"), "needs strace")
+class SystemLogTests(CursorTestCase):
+    def test_each_call_goes_to_the_system_log(self):
+        # No log daemon needs to run: the system call that hands the line to the log socket
+        # (or, with nobody listening there, the attempt to reach it) is what we count.
+        trace = os.path.join(self.files, "trace.txt")
+        probe = subprocess.run(["strace", "-o", os.devnull, "true"], capture_output=True)
+        if probe.returncode != 0:
+            self.skipTest("strace may not trace here")
+        strace = ["-f", "-qq", "-o", trace, "-s", "256", "-e", "trace=connect,sendto,sendmsg",
+                  GAME, "--lib", PLUGIN]
+        game = Game(self.x, strace, os.path.join(self.files, "stderr-trace.txt"), "strace")
+        self.games.append(game)
+        for slot, name in ((0, "a.cur"), (1, "missing.cur"), (99, "b.cur")):
+            game.init(slot, self.path(name))
+        self.assertEqual(game.quit(), 0)
+        with open(trace) as f:
+            calls = f.read().splitlines()
+        sent = [c for c in calls if ("sendto(" in c or "sendmsg(" in c) and LOG_LINE in c]
+        tried = [c for c in calls if "connect(" in c and '"/dev/log"' in c and "= -1" in c]
+        self.assertTrue(len(sent) == 3 or (not sent and len(tried) == 3), calls)
+
+
 class GameGlueTests(CursorTestCase):
     """The demo game's cursor glue, in the bundle layout it documents."""
 
