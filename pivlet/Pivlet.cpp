@@ -1,7 +1,9 @@
 // The cursor plug-in a game loads into its own process: Windows cursor files go into sixteen
 // numbered slots, one slot's cursor shows over the game's content, and the cursor is taken
 // away while the pointer is outside the content's tracking rectangle.
-#include <exception>
+#include <cstddef>
+#include <memory>
+#include <optional>
 
 #include "pivlet/CursorHeader.h"
 #include "pivlet/CursorImage.h"
@@ -26,6 +28,10 @@ CursorStack& TheCursorStack() {
 
 namespace {
 
+struct ObjectUnref {
+  void operator()(gpointer object) const { g_object_unref(object); }
+};
+
 GdkDisplay* DisplayFor(GtkWidget* widget) {
   return widget != nullptr ? gtk_widget_get_display(widget) : gdk_display_get_default();
 }
@@ -38,15 +44,12 @@ void LoadSlot(int32_t id, const char* path) {
   if (!hotSpot) {
     return;
   }
-  GdkPixbuf* image = LoadCursorImage(path);
-  GdkCursor* cursor = MakeCursor(DisplayFor(view.get()), image, *hotSpot);
+  std::unique_ptr<GdkPixbuf, ObjectUnref> image(LoadCursorImage(path));
+  GdkCursor* cursor = MakeCursor(DisplayFor(view.get()), image.get(), *hotSpot);
   if (cursor == nullptr) {
-    if (image != nullptr) {
-      g_object_unref(image);  // never stored, so not ours to keep
-    }
     return;
   }
-  imagesArray[id] = image;
+  imagesArray[id] = image.release();  // kept for good, like the cursor made from it
   cursorsArray[id] = cursor;
 }
 

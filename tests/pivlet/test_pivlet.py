@@ -171,6 +171,9 @@ class CursorTestCase(unittest.TestCase):
     def tearDown(self):
         for game in self.games:
             self.assertEqual(game.quit(), 0, "the test game did not end cleanly")
+            # GLib and GTK report misuse as CRITICAL or WARNING lines; the plug-in causes none.
+            complaints = [l for l in game.stderr_lines() if "-CRITICAL" in l or "-WARNING" in l]
+            self.assertEqual(complaints, [])
 
     def start_game(self, *args, plugin=True):
         stderr_path = os.path.join(self.files, "stderr-%d.txt" % len(self.games))
