@@ -175,10 +175,9 @@ class CursorTestCase(unittest.TestCase):
             complaints = [l for l in game.stderr_lines() if "-CRITICAL" in l or "-WARNING" in l]
             self.assertEqual(complaints, [])
 
-    def start_game(self, *args, plugin=True):
+    def start_game(self, *args):
         stderr_path = os.path.join(self.files, "stderr-%d.txt" % len(self.games))
-        full = (["--lib", PLUGIN] if plugin else []) + list(args)
-        game = Game(self.x, full, stderr_path)
+        game = Game(self.x, ["--lib", PLUGIN] + list(args), stderr_path)
         self.games.append(game)
         return game
 
@@ -225,6 +224,18 @@ class CursorTestCase(unittest.TestCase):
             if time.monotonic() > deadline:
                 self.fail("%s: the X server shows %r, expected %r" % (what, seen, expected))
             time.sleep(0.02)  # poll interval, not a wait for something to happen
+
+    def assert_cursor_hot(self, hot):
+        deadline = time.monotonic() + DEADLINE
+        while self.read_cursor()[:4] != (32, 32) + hot:
+            if time.monotonic() > deadline:
+                self.fail("shows %r, expected a 32x32 cursor with hot spot %r"
+                          % (self.read_cursor(), hot))
+            time.sleep(0.02)
+        # The hot spot lies on the drawn shape, not on a transparent pixel.
+        out = self.x.run([XFIXES, "%d,%d" % hot], capture_output=True, text=True,
+                         check=True).stdout.split()
+        self.assertEqual(out[5][:2], "ff")
 
     def default_cursor(self, game):
         """What shows over the content while the plug-in shows nothing."""
@@ -399,19 +410,6 @@ class FileTests(CursorTestCase):
             readings.append(self.read_cursor())
         self.assertNotEqual(readings[0], readings[1])
         self.assertNotEqual(readings[0], default)
-
-    def assert_cursor_hot(self, hot):
-        deadline = time.monotonic() + DEADLINE
-        while self.read_cursor()[:4] != (32, 32) + hot:
-            if time.monotonic() > deadline:
-                self.fail("shows %r, expected a 32x32 cursor with hot spot %r"
-                          % (self.read_cursor(), hot))
-            time.sleep(0.02)
-        # The hot spot lies on the drawn shape, not on a transparent pixel.
-        out = self.x.run([XFIXES, "%d,%d" % hot], capture_output=True, text=True,
-                         check=True).stdout.split()
-        self.assertEqual(out[5][:2], "ff")
-
 
 class IdTests(CursorTestCase):
     def test_ids_outside_the_slots_are_ignored(self):
@@ -616,8 +614,6 @@ class GameGlueTests(CursorTestCase):
         self.assertEqual(game.quit(), 0)
         self.assertTrue(any("without custom cursors" in l for l in game.stderr_lines()))
 
-    assert_cursor_hot = FileTests.assert_cursor_hot
-
 
 @unittest.skipUnless(os.path.exists(DEMO_GAME), "needs the assembled demo bundle (demo_bundle)")
 class DemoBundleTests(CursorTestCase):
@@ -683,8 +679,6 @@ class DemoBundleTests(CursorTestCase):
         x = 5 if left + width // 2 > screen_w // 2 else screen_w - 5
         y = 5 if top + height // 2 > screen_h // 2 else screen_h - 5
         self.move(None, x, y)
-
-    assert_cursor_hot = FileTests.assert_cursor_hot
 
 
 class ExportTests(unittest.TestCase):
