@@ -3,6 +3,8 @@
 // open a centred, fixed 700x450 window and paint the picture into it. With
 // VUR_REPORT_FIRST_DRAW=1 it prints "first-draw <CLOCK_MONOTONIC ns>" at the end of its
 // first draw, exactly as the launcher does, and keeps running until it is ended.
+// With VUR_FLOOR_TEXT=1 it also draws one line of text through Pango, which the start screen
+// needs and the bare floor does not: the difference is the price of text (fontconfig, fonts).
 #include <gtk/gtk.h>
 #include <time.h>
 
@@ -40,6 +42,16 @@ cairo_surface_t* DecodePicture(const char* path) {
 gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
   cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(data), 0, 0);
   cairo_paint(cr);
+  if (std::getenv("VUR_FLOOR_TEXT") != nullptr) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Arial 12");
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, "Demo Game", -1);
+    cairo_move_to(cr, 300, 330);
+    pango_cairo_show_layout(cr, layout);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+  }
   if (!g_reported && std::getenv("VUR_REPORT_FIRST_DRAW") != nullptr) {
     g_reported = true;
     std::printf("first-draw %lld\n", MonotonicNs());

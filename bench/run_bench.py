@@ -120,13 +120,16 @@ def bench_startup(build, runs):
         "floor": ([BIN("bench_floor_window"), picture], {"VUR_REPORT_FIRST_DRAW": "1"},
                   "first-draw "),
         "vur": ([vur], {"VUR_REPORT_ORIGIN": "1", "XDG_CONFIG_HOME": config}, "vur: paint 1 "),
+        # Not a floor: the bare window plus one line of text, to show what text costs.
+        "floor+text": ([BIN("bench_floor_window"), picture],
+                       {"VUR_REPORT_FIRST_DRAW": "1", "VUR_FLOOR_TEXT": "1"}, "first-draw "),
     }
     results = {name: ([], []) for name in subjects}
     with xserver.XServer(wm=False) as x:
         for name in subjects:  # one unmeasured run each: page cache, font cache
             startup_once(x, *subjects[name])
         for n in range(runs):
-            order = list(subjects) if n % 2 == 0 else list(reversed(list(subjects)))
+            order = list(subjects)[n % 3:] + list(subjects)[:n % 3]
             for name in order:
                 ms, hwm = startup_once(x, *subjects[name])
                 results[name][0].append(ms)
@@ -315,6 +318,8 @@ def main():
           % (s["vur"], s["floor"], figures["startup_ratio"]))
     print("peak RSS: vur %d KiB against %d KiB: %.2fx (goal <= 1.2x)"
           % (r["vur"], r["floor"], figures["rss_ratio"]))
+    print("  the bare window with one line of text: %.1f ms, %d KiB"
+          % (s["floor+text"], r["floor+text"]))
     print("play: press to the game's first instruction %.2f ms (goal <= 20 ms); "
           "exec to first instruction %.2f ms" % (figures["play_ms"], figures["play_floor_ms"]))
     for kind, ticks in figures["waiting_ticks"].items():
