@@ -2,7 +2,7 @@
 // its content view (the GtkDrawingArea ('mVue', 101)) and what the message layer keeps
 // per window.
 //
-// Use: winlayer::LoadWindow (InterfaceFile.h) makes one; InstallMacHandler (MacHandler.h)
+// Use: winlayer::LoadWindow (InterfaceFile.h) makes one; InstallMacHandler (Messages.h)
 // attaches a window procedure for the main window; a dialog runner instead sets `proc`,
 // `customMessages` and `commandHandler` itself and connects its own GTK handlers to
 // `window` / `contentView`, reusing PointerInput.h for pointer messages.
