@@ -1,0 +1,110 @@
+"""The road of one run, with the demo product as the build assembles it: the screen opens,
+the player types an address and presses the panel button, the demo server gets the
+subscription, a box reports success, the badge replaces the edit box, Play starts the demo
+game, the game shows itself and ends, and the launcher exits 0.
+
+The demo container points at a fixed port; this test packs the same manifest again for a
+demo server on a free port, in a copy of the bundle."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import xserver  # noqa: E402
+
+import screenrun  # noqa: E402
+
+BUILD = os.environ.get("VUR_BUILD_DIR", "")
+DEMO = os.path.join(BUILD, "demo", "Demo")
+MANIFEST = os.path.join(BUILD, "demo", "product", "demo.manifest")
+SERVER = os.path.join(os.environ.get("VUR_SOURCE_DIR", ""), "demo", "server", "demo_server.py")
+
+
+class DemoServer:
+    def __init__(self):
+        self.proc = subprocess.Popen([sys.executable, SERVER, "--port", "0"],
+                                     stdout=subprocess.PIPE, text=True)
+        first = self.proc.stdout.readline().split()
+        self.port = int(first[2])
+
+    def next_line(self):
+        return self.proc.stdout.readline().rstrip("\n")
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(10)
+        self.proc.stdout.close()
+
+
+class Bundle:
+    """The copied demo bundle, in the shape ScreenRun expects."""
+
+    def __init__(self, root):
+        self.path = root
+        self.vur = os.path.join(root, "Contents", "MacOS", "vur")
+        self.config_home = os.path.join(os.path.dirname(root), "config")
+
+
+@unittest.skipUnless(os.path.exists(os.path.join(DEMO, "Contents", "Resources", "vur_mac",
+                                                 "vur.vur")), "the demo bundle is not built")
+class DemoRoad(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.server = DemoServer()
+        root = os.path.join(self.tmp.name, "Demo")
+        shutil.copytree(DEMO, root, symlinks=True)
+        with open(os.path.join(root, "Contents", "Resources", ".cfg.txt"), "rb") as f:
+            key_text = f.readline().strip().decode("mac_roman")
+        with open(MANIFEST) as f:
+            manifest = re.sub(r"127\.0\.0\.1:\d+", "127.0.0.1:%d" % self.server.port, f.read())
+        path = os.path.join(self.tmp.name, "demo.manifest")
+        with open(path, "w") as f:
+            f.write(manifest)
+        container = os.path.join(root, "Contents", "Resources", "vur_mac", "vur.vur")
+        subprocess.run([os.path.join(BUILD, "bin", "vurpack"), "build", path, key_text,
+                        container], check=True, capture_output=True, timeout=60)
+        self.bundle = Bundle(root)
+
+    def tearDown(self):
+        self.server.stop()
+        self.tmp.cleanup()
+
+    def game_window(self, x):
+        r = x.run(["xdotool", "search", "--onlyvisible", "--name", "^DemoGame$"],
+                  capture_output=True, text=True)
+        return r.stdout.split()
+
+    def test_the_road_of_one_run(self):
+        with xserver.XServer(wm=True) as x:
+            env = {"VUR_DEMO_GAME_EXIT_MS": "2000"}
+            with screenrun.ScreenRun(x, self.bundle, env=env) as s:
+                _, _, state = s.wait_first_frame()
+                self.assertEqual(state, "-e")
+                self.assertEqual(s.window_name(s.window), "Demo Game")
+                s.type_text("ann@example.com")
+                self.assertEqual(s.move(570, 412), "0010")
+                s.press()
+                self.assertEqual(self.server.next_line(),
+                                 "demo server: GET /subscribe?product=Demo%20Game"
+                                 "&email=ann%40example.com HTTP/1.1")
+                box = s.wait_other_window()
+                s.dismiss(box)
+                s.wait_paint(state="s-")
+                self.assertEqual(s.move(350, 405), "1000")
+                self.assertEqual(s.press(), "1000")
+                deadline = time.monotonic() + screenrun.TIMEOUT
+                while not self.game_window(x) and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                self.assertTrue(self.game_window(x), "the demo game did not show")
+                self.assertEqual(s.wait_exit(), 0)
+            self.assertEqual(self.game_window(x), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
