@@ -5,11 +5,20 @@
 // first draw, exactly as the launcher does, and keeps running until it is ended.
 // With VUR_FLOOR_TEXT=1 it also draws one line of text through Pango, which the start screen
 // needs and the bare floor does not: the difference is the price of text (fontconfig, fonts).
+// Built as bench_floor_window_libs it is also linked with libcurl and Boost.Regex, used only
+// when VUR_FLOOR_USE_LIBS is set (never in the benchmark): the difference is what loading
+// those libraries at start-up costs.
 #include <gtk/gtk.h>
 #include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+#if defined(VUR_FLOOR_LINK_LIBS)
+#include <curl/curl.h>
+
+#include <boost/regex.hpp>
+#endif
 
 namespace {
 
@@ -68,6 +77,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   gtk_init(nullptr, nullptr);
+#if defined(VUR_FLOOR_LINK_LIBS)
+  if (std::getenv("VUR_FLOOR_USE_LIBS") != nullptr) {
+    std::printf("%s %d\n", curl_version(), boost::regex_search("a@b.c", boost::regex(".+@.+")));
+  }
+#endif
   cairo_surface_t* picture = DecodePicture(argv[1]);
   if (picture == nullptr) {
     return 1;

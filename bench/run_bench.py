@@ -123,13 +123,16 @@ def bench_startup(build, runs):
         # Not a floor: the bare window plus one line of text, to show what text costs.
         "floor+text": ([BIN("bench_floor_window"), picture],
                        {"VUR_REPORT_FIRST_DRAW": "1", "VUR_FLOOR_TEXT": "1"}, "first-draw "),
+        # Not a floor either: the same, also linked with libcurl and Boost.Regex.
+        "floor+text+libs": ([BIN("bench_floor_window_libs"), picture],
+                            {"VUR_REPORT_FIRST_DRAW": "1", "VUR_FLOOR_TEXT": "1"}, "first-draw "),
     }
     results = {name: ([], []) for name in subjects}
     with xserver.XServer(wm=False) as x:
         for name in subjects:  # one unmeasured run each: page cache, font cache
             startup_once(x, *subjects[name])
         for n in range(runs):
-            order = list(subjects)[n % 3:] + list(subjects)[:n % 3]
+            order = list(subjects)[n % len(subjects):] + list(subjects)[:n % len(subjects)]
             for name in order:
                 ms, hwm = startup_once(x, *subjects[name])
                 results[name][0].append(ms)
@@ -320,6 +323,8 @@ def main():
           % (r["vur"], r["floor"], figures["rss_ratio"]))
     print("  the bare window with one line of text: %.1f ms, %d KiB"
           % (s["floor+text"], r["floor+text"]))
+    print("  ... also linked with libcurl and Boost.Regex: %.1f ms, %d KiB"
+          % (s["floor+text+libs"], r["floor+text+libs"]))
     print("play: press to the game's first instruction %.2f ms (goal <= 20 ms); "
           "exec to first instruction %.2f ms" % (figures["play_ms"], figures["play_floor_ms"]))
     for kind, ticks in figures["waiting_ticks"].items():
