@@ -77,14 +77,20 @@ class DemoGameTest(unittest.TestCase):
         left = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
         top = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
 
-        width, _, rgb = self.x.screenshot_rgb()
+        corners = ((0, 0), (639, 0), (0, 479), (639, 479))
+        shot = {}
 
         def pixel(x, y):
+            width, rgb = shot["width"], shot["rgb"]
             i = ((top + y) * width + left + x) * 3
             return tuple(rgb[i:i + 3])
 
-        for corner in ((0, 0), (639, 0), (0, 479), (639, 479)):
-            self.assertEqual(pixel(*corner), BACKGROUND, corner)
+        def painted():
+            # Mapped comes before the first frame reaches the screen: look until it has.
+            shot["width"], _, shot["rgb"] = self.x.screenshot_rgb()
+            return all(pixel(*corner) == BACKGROUND for corner in corners)
+
+        wait_for(painted, "the game's first frame on screen")
         # The first lines of text lie in the top band of the margin-inset area.
         inked = sum(1 for y in range(32, 120) for x in range(32, 400, 2) if pixel(x, y) != BACKGROUND)
         self.assertGreater(inked, 100, "no text drawn")
