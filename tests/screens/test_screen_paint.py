@@ -34,16 +34,7 @@ def subscribe_beforehand(b, name):
         f.write("[Preferences]\nVUR_%s_subscribed=1\n" % name)
 
 
-class Composition(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.stop()
-
+class Composition(xserver.XServerTestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = self.tmp.name

@@ -43,16 +43,7 @@ def flags_for(point):
     return "".join(flags)
 
 
-class Zones(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.stop()
-
+class Zones(xserver.XServerTestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
 

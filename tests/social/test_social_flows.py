@@ -20,16 +20,7 @@ LATE = LIMIT_MS / 1000.0 + 10.0
 
 @unittest.skipUnless(xserver.have_tools("Xvfb", "openbox", "xdotool", "import"),
                      "needs Xvfb, openbox, xdotool and ImageMagick")
-class FlowTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.stop()
-
+class FlowTest(xserver.XServerTestCase):
     def setUp(self):
         self.srv = HttpServer().start()
         self.addCleanup(self.srv.stop)

@@ -18,16 +18,7 @@ def size_hints(x, xid):
     return sizes.get("minimum"), sizes.get("maximum")
 
 
-class WindowsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.stop()
-
+class WindowsTest(xserver.XServerTestCase):
     def test_start_screen_window(self):
         with gui.Probe(self.x, VUR_UI, "VUR") as p:
             self.assertEqual(p.size, (700, 450))
