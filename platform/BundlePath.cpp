@@ -6,9 +6,7 @@
 #include <vector>
 
 namespace platform {
-namespace {
-
-std::string ReadSelfExe() {
+std::string ExecutablePath() {
   std::vector<char> buffer(256);
   for (;;) {
     const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
@@ -22,25 +20,30 @@ std::string ReadSelfExe() {
   }
 }
 
-}  // namespace
-
-std::string BundlePathForExecutable(const std::string& executablePath) {
+std::optional<std::string> EnclosingBundle(const std::string& executablePath) {
   const size_t slash = executablePath.rfind('/');
   if (slash == std::string::npos) {
-    return ".";
+    return std::nullopt;
   }
-  std::string folder = executablePath.substr(0, slash);
+  const std::string_view folder = std::string_view(executablePath).substr(0, slash);
   constexpr std::string_view kMacOS = "/Contents/MacOS";
-  if (folder.size() >= kMacOS.size() &&
-      std::string_view(folder).substr(folder.size() - kMacOS.size()) == kMacOS) {
-    return folder.substr(0, folder.size() - kMacOS.size());
+  if (folder.size() < kMacOS.size() || folder.substr(folder.size() - kMacOS.size()) != kMacOS) {
+    return std::nullopt;
   }
-  return folder;
+  return std::string(folder.substr(0, folder.size() - kMacOS.size()));
+}
+
+std::string BundlePathForExecutable(const std::string& executablePath) {
+  if (auto bundle = EnclosingBundle(executablePath)) {
+    return *bundle;
+  }
+  const size_t slash = executablePath.rfind('/');
+  return slash == std::string::npos ? "." : executablePath.substr(0, slash);
 }
 
 const std::string& MainBundlePath() {
   static const std::string path = [] {
-    const std::string exe = ReadSelfExe();
+    const std::string exe = ExecutablePath();
     return exe.empty() ? std::string() : BundlePathForExecutable(exe);
   }();
   return path;

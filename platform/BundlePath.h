@@ -2,6 +2,7 @@
 // so the bundle is <B>; a program anywhere else takes its own folder as the bundle.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -14,5 +15,11 @@ std::string ResourcesPath();
 
 // The folder part of a path to a program, and the bundle rule above applied to it.
 std::string BundlePathForExecutable(const std::string& executablePath);
+
+// <B> for a program in <B>/Contents/MacOS/, nullopt for one anywhere else.
+std::optional<std::string> EnclosingBundle(const std::string& executablePath);
+
+// The running program's own path (/proc/self/exe); "" when it cannot be read.
+std::string ExecutablePath();
 
 }  // namespace platform

@@ -2,13 +2,14 @@
 
 #include <dlfcn.h>
 #include <gdk/gdkkeysyms.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/BundlePath.h"
 
 namespace {
 
@@ -22,33 +23,10 @@ constexpr int32_t kNoCursor = -1;
 // The plug-in stays loaded for the life of the game, as its cursors do.
 SetCurrentCursorFunction g_setCurrentCursor = nullptr;
 
-std::string SelfExecutable() {
-  std::vector<char> buffer(256);
-  for (;;) {
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n < 0) {
-      return {};
-    }
-    if (static_cast<size_t>(n) < buffer.size()) {
-      return std::string(buffer.data(), static_cast<size_t>(n));
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
 // <Name>.app/Contents for an executable in <Name>.app/Contents/MacOS; "" elsewhere.
 std::string BundleContents() {
-  const std::string exe = SelfExecutable();
-  const size_t slash = exe.rfind('/');
-  if (slash == std::string::npos) {
-    return {};
-  }
-  const std::string_view folder = std::string_view(exe).substr(0, slash);
-  constexpr std::string_view kMacOS = "/Contents/MacOS";
-  if (folder.size() < kMacOS.size() || folder.substr(folder.size() - kMacOS.size()) != kMacOS) {
-    return {};
-  }
-  return std::string(folder.substr(0, folder.size() - std::string_view("/MacOS").size()));
+  const auto bundle = platform::EnclosingBundle(platform::ExecutablePath());
+  return bundle ? *bundle + "/Contents" : std::string();
 }
 
 void Warn(const std::string& message) {
