@@ -233,12 +233,21 @@ class VurpackTest(unittest.TestCase):
         self.assertEqual(report["warnings"], ["lower picture is 64x32, smaller than 700x397"])
 
     def test_unusable_picture_lengths_are_reported_absent(self):
+        # The lower block starts at 37: header 19, flag, "P", three empty texts, flag, table.
+        unusable = "upper picture is absent: the block before it is unusable"
         cases = [
-            ("lower negative", [(b"lo", -5, b""), (b"up", 2, b"xy")], (True, True)),
-            ("lower past the end", [(b"lo", 99, b"abc"), (b"up", 0, b"")], (True, True)),
-            ("upper past the end", [(b"lo", 3, b"abc"), (b"up", 4, b"xyz")], (False, True)),
+            ("lower negative", [(b"lo", -5, b""), (b"up", 2, b"xy")], (True, True),
+             ["lower picture: length -5 of the block at offset 37 is negative;"
+              " the picture counts as absent", unusable]),
+            ("lower past the end", [(b"lo", 99, b"abc"), (b"up", 0, b"")], (True, True),
+             ["lower picture: length 99 of the block at offset 37 reaches past the end of the"
+              " data (54 bytes); the picture counts as absent", unusable]),
+            ("upper past the end", [(b"lo", 3, b"abc"), (b"up", 4, b"xyz")], (False, True),
+             ["lower picture (3 bytes, unknown) does not decode",
+              "upper picture: length 4 of the block at offset 47 reaches past the end of the"
+              " data (57 bytes); the picture counts as absent"]),
         ]
-        for what, pictures, absent in cases:
+        for what, pictures, absent, picture_warnings in cases:
             path = self.write("pictures.vur", bundle.scramble(record(pictures=pictures), KEY))
             status, report = self.inspect(path)
             with self.subTest(what):
@@ -249,7 +258,7 @@ class VurpackTest(unittest.TestCase):
                 for picture in (lower, upper):
                     if picture["absent"]:
                         self.assertEqual((picture["offset"], picture["length"]), (0, 0))
-                self.assertTrue(any("counts as absent" in w for w in report["warnings"]))
+                self.assertEqual([w for w in report["warnings"] if " picture" in w], picture_warnings)
 
     def test_inspect_keeps_every_unit_of_a_text(self):
         name = "lone \ud800 pair \U0001F600 quote\" back\\ ctl\x01"

@@ -60,8 +60,8 @@ void WarnPicture(const char* which, const product::PictureBlock& block, const Pi
   if (block.absent) {
     if (block.rawLength < 0) {
       report->warnings.push_back(name + " picture: length " + std::to_string(block.rawLength) +
-                                 " at offset " + std::to_string(block.position) +
-                                 " block is negative; the picture counts as absent");
+                                 " of the block at offset " + std::to_string(block.position) +
+                                 " is negative; the picture counts as absent");
     } else if (block.rawLength > 0) {
       report->warnings.push_back(name + " picture: length " + std::to_string(block.rawLength) +
                                  " of the block at offset " + std::to_string(block.position) +
