@@ -137,7 +137,12 @@ std::optional<std::u16string> GetPreference(std::u16string_view key) {
     return std::nullopt;
   }
   const std::string stored = EncodePreferenceKey(key);
-  const GText value(g_key_file_get_value(file.get(), kGroup, stored.c_str(), nullptr));
+  // get_string undoes the escapes set_string wrote; a hand-edited value with a bad escape
+  // is still a stored value, taken as it stands.
+  GText value(g_key_file_get_string(file.get(), kGroup, stored.c_str(), nullptr));
+  if (!value) {
+    value.reset(g_key_file_get_value(file.get(), kGroup, stored.c_str(), nullptr));
+  }
   if (!value) {
     return std::nullopt;
   }

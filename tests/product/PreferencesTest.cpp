@@ -107,6 +107,17 @@ TEST_F(PreferencesTest, SubscriptionKeysAndValues) {
   EXPECT_NE(ReadText(platform::PreferencesPath()).find("\nVUR__subscribed=1\n"), std::string::npos);
 }
 
+TEST_F(PreferencesTest, ValuesComeBackAsTheyWereStored) {
+  const std::u16string values[] = {u"1", u" leading and trailing ", u"back\\slash", u"two\nlines",
+                                   u"tab\tand;semi", u"caf\u00e9", u""};
+  for (const auto& value : values) {
+    ASSERT_TRUE(platform::SetPreference(u"k", value));
+    EXPECT_EQ(platform::GetPreference(u"k"), value);
+  }
+  WriteText(platform::PreferencesPath(), "[Preferences]\nk=bad\\qescape\n");
+  EXPECT_EQ(platform::GetPreference(u"k"), u"bad\\qescape");
+}
+
 TEST_F(PreferencesTest, AnyStoredValueCounts) {
   WriteText(platform::PreferencesPath(),
             "[Preferences]\nVUR_Zero_subscribed=0\nVUR_Blank_subscribed=\n");
