@@ -147,8 +147,10 @@ class DialogTest(unittest.TestCase):
 
     def xdo(self, *args):
         # getmouselocation at the end is a round trip: the server has taken the input.
-        subprocess.run(["xdotool"] + [str(a) for a in args] + ["getmouselocation"],
-                       env=self.x.env, check=True, capture_output=True, timeout=TIMEOUT)
+        command = ["xdotool"] + [str(a) for a in args] + ["getmouselocation"]
+        done = subprocess.run(command, env=self.x.env, capture_output=True, text=True,
+                              timeout=TIMEOUT)
+        self.assertEqual(done.returncode, 0, "%s: %s%s" % (command, done.stdout, done.stderr))
 
     def click(self, x, y, button=1, repeat=1):
         self.xdo("mousemove", "--sync", x, y, "click", "--repeat", repeat, "--delay", 40, button)
@@ -243,6 +245,22 @@ class DialogTest(unittest.TestCase):
         lines = self.end_with_right_click(dialog)
         self.assertEqual(names(lines), ["WM_RBUTTONDOWN", "WM_DESTROY"])
         self.assertIn("entry 16 ab", lines)
+
+    def test_every_move_after_a_click_in_a_field_reaches_the_dialog(self):
+        _, dialog = self.open_dialog("TellAFriend", "log", source="bundle")
+        # Into each field and straight out again, by one move each: field 16 (top 178)
+        # and field 4 (top 28), out onto bare background and onto another field.
+        steps = ((60, 190, 300, 20), (60, 40, 250, 100), (70, 186, 60, 136))
+        for fx, fy, ox, oy in steps:
+            self.click(*self.at(dialog, fx, fy))
+            self.probe.take_until("focus")
+            self.xdo("mousemove", "--sync", *self.at(dialog, ox, oy))
+            lines = self.probe.take_until("msg dlg WM_MOUSEMOVE 0 %d" % ((oy << 16) | ox))
+            self.assertEqual(names(lines), [], (fx, fy, ox, oy))
+            # A second move away is reported too.
+            self.xdo("mousemove", "--sync", *self.at(dialog, ox + 3, oy + 1))
+            self.probe.take_until("msg dlg WM_MOUSEMOVE 0 %d" % (((oy + 1) << 16) | ox + 3))
+        self.assertEqual(self.end_with_right_click(dialog)[-1], "result 7")
 
     def test_get_dialog_control_tries_the_four_signatures_in_order(self):
         self.probe.send("dialog bundle TellAFriend controls")
