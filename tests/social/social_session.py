@@ -227,6 +227,16 @@ class Session:
                              capture_output=True, text=True).stdout.split()
         return out[1], out[4]
 
+    def screenshot_until(self, ready, timeout=WAIT):
+        """A screenshot of the whole screen for which ready(shot) holds, or the last one
+        taken when time is up. A frame the host reports as painted reaches the X server a
+        little later, so one shot taken at once may still show the frame before it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.x.screenshot_rgb()
+            if ready(shot) or time.monotonic() >= deadline:
+                return shot
+
     def pixel(self, shot, origin, x, y):
         width, _, data = shot
         i = ((origin[1] + y) * width + origin[0] + x) * 3

@@ -47,7 +47,8 @@ class TellAFriendTest(FlowTest):
         s = self.session()
         origin = s.open_dialog()
         self.assertEqual(s.dialog_title, "Tell a friend about Caf\u00e9 Game")
-        shot = self.x.screenshot_rgb()
+        shot = s.screenshot_until(
+            lambda shot: s.pixel(shot, origin, 10, 228) == sheet_pixel(417, 152))
         self.assertEqual(s.pixel(shot, origin, 330, 5), (27, 18, 9))
         self.assertEqual(s.pixel(shot, origin, 5, 275), (27, 18, 9))
         # Each button's first piece in its normal look: (start + d) shows sheet (source + d).
@@ -66,7 +67,8 @@ class TellAFriendTest(FlowTest):
         flags, _ = s.move_in_dialog(*SEND)
         self.assertEqual(flags, (1, 0, 0))
         s.expect(r"dialog paint flags 1 0 0")
-        shot = self.x.screenshot_rgb()
+        shot = s.screenshot_until(
+            lambda shot: s.pixel(shot, origin, 13, 233) == sheet_pixel(448, 157))
         self.assertEqual(s.pixel(shot, origin, 13, 233), sheet_pixel(448, 157))
         self.assertEqual(s.pixel(shot, origin, 38, 232), sheet_pixel(116, 352))
         self.assertEqual(s.pixel(shot, origin, 135, 233), sheet_pixel(420, 211))
@@ -152,11 +154,33 @@ class TellAFriendTest(FlowTest):
         s.dismiss_box(xid)
         self.assertEqual(again.line, req.line)
 
+    def test_a_real_fast_double_click_on_send_sends_once(self):
+        # The first press sends at once and then opens its report box, which is modal. The
+        # second press of a fast double click is handled only after that, while the box is
+        # up, so it goes to the box and never reaches the dialog: one request, one box.
+        s = self.session()
+        s.open_dialog()
+        self.valid(s)
+        s.move_in_dialog(*SEND)
+        mark = s.mark()
+        s.xdo("click", "--repeat", "2", "--delay", "40", "1")
+        xid, caption, _, _ = s.expect_box()
+        self.assertEqual(caption, text_of("congrats"))
+        s.dismiss_box(xid)
+        s.expect(r"dialog msg 513 at 50 240 flags 1 0 0")
+        # Anything the second press could still cause comes before this move's report.
+        s.move_in_dialog(*OUTSIDE)
+        taken = s.taken_since(mark)
+        self.assertEqual(len([l for l in taken if l.startswith("dialog msg 513")]), 1, taken)
+        self.assertEqual(len([l for l in taken if l.startswith("box xid=")]), 1, taken)
+        self.assertEqual(self.srv.count(), 1)
+
     def test_the_second_press_of_a_double_click_sends_again(self):
-        # The box of the first press is modal and takes any press made while it is up, so
-        # the second press of a double click reaches the dialog once the box is gone; a long
-        # double-click time keeps that press the second click of the series, which the
-        # dialog gets as WM_LBUTTONDBLCLK followed by WM_LBUTTONDOWN.
+        # A second press the dialog actually gets sends again. A real fast double click
+        # never gets that far (the test above): its second press goes to the modal box of
+        # the first. Here the second click comes after the box is dismissed, and a long
+        # double-click time keeps it the second click of the series, which the dialog gets
+        # as WM_LBUTTONDBLCLK followed by WM_LBUTTONDOWN.
         s = self.session(double_click_ms=10000)
         s.open_dialog()
         self.valid(s)
@@ -375,7 +399,8 @@ class SubscriptionTest(FlowTest):
         s.send("where")
         w = s.expect(r"where main (-?\d+) (-?\d+)")
         origin = (int(w.group(1)), int(w.group(2)))
-        shot = self.x.screenshot_rgb()
+        shot = s.screenshot_until(
+            lambda shot: s.pixel(shot, origin, 460, 306) == sheet_pixel(0, 153))
         for dx, dy in ((0, 0), (100, 40), (220, 84)):
             self.assertEqual(s.pixel(shot, origin, 460 + dx, 306 + dy), sheet_pixel(dx, 153 + dy))
         self.assertEqual(s.pixel(shot, origin, 459, 306), sheet_pixel(459, 6))
