@@ -21,6 +21,48 @@ int SendPress(VurWindow* dialog, const winlayer::PointerInput& input) {
   return theDProc(dialog, winlayer::DownMessage(input), flags, input.point);
 }
 
+// Notes where the pointer is now; true when that is a new place since the dialog last
+// saw it, or the first it sees.
+bool NotePointer(VurWindow* dialog, const GdkEvent* event) {
+  double x = 0, y = 0;
+  if (!gdk_event_get_root_coords(event, &x, &y)) return false;
+  const bool moved = !dialog->pointerSeen || x != dialog->pointerRootX || y != dialog->pointerRootY;
+  dialog->pointerSeen = true;
+  dialog->pointerRootX = x;
+  dialog->pointerRootY = y;
+  return moved;
+}
+
+bool InsideContent(VurWindow* dialog, const GdkEvent* event) {
+  GdkWindow* toplevel = gtk_widget_get_window(GTK_WIDGET(dialog->window));
+  double x = 0, y = 0;
+  if (toplevel == nullptr || !gdk_event_get_root_coords(event, &x, &y)) return false;
+  gint left = 0, top = 0;
+  gdk_window_get_origin(toplevel, &left, &top);
+  x -= left;
+  y -= top;
+  return x >= 0 && y >= 0 && x < gdk_window_get_width(toplevel) && y < gdk_window_get_height(toplevel);
+}
+
+// A move with no button down. The toolkit reports a move from one of the dialog's
+// widgets into another (out of an edit field onto the painted view) as crossings
+// only, and sometimes as crossings and a motion: each new pointer place over the
+// content is told once, whichever of them brings it. A crossing that does not come
+// from a move (the dialog shown under a resting pointer, a grab) tells nothing.
+int SendMove(VurWindow* dialog, const GdkEvent* event) {
+  const bool crossing = event->type != GDK_MOTION_NOTIFY;
+  const bool known = dialog->pointerSeen;
+  if (!NotePointer(dialog, event)) return kNotHandled;
+  const guint state = crossing ? event->crossing.state : event->motion.state;
+  if ((state & kAnyButtonMask) != 0) return kNotHandled;  // a drag
+  if (crossing && (!known || event->crossing.mode != GDK_CROSSING_NORMAL ||
+                   !InsideContent(dialog, event)))
+    return kNotHandled;
+  std::optional<long> point = winlayer::ContentPoint(dialog, event);
+  if (!point) return kNotHandled;  // above the content
+  return theDProc(dialog, WM_MOUSEMOVE, winlayer::ModifierFlags(state), *point);
+}
+
 // Every handler here has the dialog's run as its data, so that they, and only they, can
 // be disconnected again by it.
 VurWindow* DialogOf(gpointer run) { return static_cast<winlayer::ModalRun*>(run)->dialog; }
@@ -55,14 +97,23 @@ void DisconnectAll(GtkWidget* widget, gpointer run) {
 
 int ModalWndProc(VurWindow* dialog, const GdkEvent* event) {
   if (theDProc == nullptr || event == nullptr) return kNotHandled;
-  if (event->type == GDK_MOTION_NOTIFY && (event->motion.state & kAnyButtonMask) != 0) {
-    return kNotHandled;  // a drag
+  switch (event->type) {
+    case GDK_BUTTON_PRESS: {
+      NotePointer(dialog, event);
+      std::optional<winlayer::PointerInput> input = winlayer::ReadPointer(dialog, event);
+      if (!input) return kNotHandled;  // above the content, or not readable
+      return SendPress(dialog, *input);
+    }
+    case GDK_BUTTON_RELEASE:
+      NotePointer(dialog, event);
+      return kNotHandled;
+    case GDK_MOTION_NOTIFY:
+    case GDK_ENTER_NOTIFY:
+    case GDK_LEAVE_NOTIFY:
+      return SendMove(dialog, event);
+    default:
+      return kNotHandled;
   }
-  if (event->type != GDK_BUTTON_PRESS && event->type != GDK_MOTION_NOTIFY) return kNotHandled;
-  std::optional<winlayer::PointerInput> input = winlayer::ReadPointer(dialog, event);
-  if (!input) return kNotHandled;  // above the content, or not readable
-  if (event->type == GDK_BUTTON_PRESS) return SendPress(dialog, *input);
-  return theDProc(dialog, WM_MOUSEMOVE, input->flags, input->point);
 }
 
 void ModalControlHit(VurWindow* dialog, GtkWidget* control, long part) {
@@ -101,12 +152,14 @@ bool AttachDialogHandlers(ModalRun& run) {
   dialog->commandHandler = ModalCommand;
   dialog->customMessages.clear();
   // Presses and moves over the painted area must reach the dialog's window at all.
-  gtk_widget_add_events(toplevel, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK);
+  gtk_widget_add_events(toplevel, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK |
+                                      GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
   g_signal_connect(toplevel, "delete-event", G_CALLBACK(KeepOpen), &run);
   g_signal_connect(toplevel, "destroy", G_CALLBACK(OnDestroyed), &run);
   ConnectButtons(toplevel, &run);
   if (dialog->contentView != nullptr) {
-    gtk_widget_add_events(dialog->contentView, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK);
+    gtk_widget_add_events(dialog->contentView, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK |
+                                                   GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
     g_signal_connect(dialog->contentView, "draw", G_CALLBACK(ControlProc), &run);
   }
   return true;

@@ -12,7 +12,8 @@ inline constexpr long kControlButtonPart = 10;
 
 // A pointer event of dialog, after the toolkit handled it: presses (the double-click
 // message first for a second or later click, then the press) and moves with no button
-// down. Anything else gives no message. Returns the last procedure result, or
+// down, including a move the toolkit reports only as a crossing between two widgets of
+// the dialog. Anything else gives no message. Returns the last procedure result, or
 // kNotHandled.
 int ModalWndProc(VurWindow* dialog, const GdkEvent* event);
 

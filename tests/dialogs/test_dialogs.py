@@ -251,6 +251,7 @@ class DialogTest(unittest.TestCase):
         # Into each field and straight out again, by one move each: field 16 (top 178)
         # and field 4 (top 28), out onto bare background and onto another field.
         steps = ((60, 190, 300, 20), (60, 40, 250, 100), (70, 186, 60, 136))
+        seen = []
         for fx, fy, ox, oy in steps:
             self.click(*self.at(dialog, fx, fy))
             self.probe.take_until("focus")
@@ -259,8 +260,15 @@ class DialogTest(unittest.TestCase):
             self.assertEqual(names(lines), [], (fx, fy, ox, oy))
             # A second move away is reported too.
             self.xdo("mousemove", "--sync", *self.at(dialog, ox + 3, oy + 1))
-            self.probe.take_until("msg dlg WM_MOUSEMOVE 0 %d" % (((oy + 1) << 16) | ox + 3))
-        self.assertEqual(self.end_with_right_click(dialog)[-1], "result 7")
+            seen += lines + self.probe.take_until(
+                "msg dlg WM_MOUSEMOVE 0 %d" % (((oy + 1) << 16) | ox + 3))
+        lines = self.end_with_right_click(dialog)
+        self.assertEqual(lines[-1], "result 7")
+        # Each place is told once, though the toolkit may bring it twice.
+        moves = [m[2] for m in messages(seen + lines) if m[0] == "WM_MOUSEMOVE"]
+        self.assertEqual(len(moves), len(set(moves)), moves)
+        for _, _, ox, oy in steps:
+            self.assertIn((oy << 16) | ox, moves)
 
     def test_get_dialog_control_tries_the_four_signatures_in_order(self):
         self.probe.send("dialog bundle TellAFriend controls")
