@@ -174,8 +174,15 @@ bool SetPreference(std::u16string_view key, std::u16string_view value) {
   if (g_mkdir_with_parents(folder.get(), 0700) != 0) {
     return false;
   }
-  // Writes a temporary file, syncs it and renames it over the old one.
-  return g_key_file_save_to_file(file.get(), path.c_str(), nullptr);
+  // A temporary file, synced and renamed over the old one. Durable even for the first write:
+  // the key file's own save syncs only a file that exists already.
+  gsize length = 0;
+  const GText data(g_key_file_to_data(file.get(), &length, nullptr));
+  return data && g_file_set_contents_full(path.c_str(), data.get(), static_cast<gssize>(length),
+                                          static_cast<GFileSetContentsFlags>(
+                                              G_FILE_SET_CONTENTS_CONSISTENT |
+                                              G_FILE_SET_CONTENTS_DURABLE),
+                                          0666, nullptr);
 }
 
 }  // namespace platform
