@@ -6,11 +6,13 @@ game, the game shows itself and ends, and the launcher exits 0.
 The demo container points at a fixed port; this test packs the same manifest again for a
 demo server on a free port, in a copy of the bundle."""
 import os
+import queue
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -30,16 +32,30 @@ class DemoServer:
     def __init__(self):
         self.proc = subprocess.Popen([sys.executable, SERVER, "--port", "0"],
                                      stdout=subprocess.PIPE, text=True)
-        first = self.proc.stdout.readline().split()
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+        first = self.next_line().split()
         self.port = int(first[2])
 
-    def next_line(self):
-        return self.proc.stdout.readline().rstrip("\n")
+    def _read(self):
+        with self.proc.stdout:
+            for line in self.proc.stdout:
+                self.lines.put(line.rstrip("\n"))
+        self.lines.put(None)
+
+    def next_line(self, timeout=screenrun.TIMEOUT):
+        """The server's next line; fails when none comes in time or the server ended."""
+        try:
+            line = self.lines.get(timeout=timeout)
+        except queue.Empty:
+            raise AssertionError("the demo server printed nothing within %ss" % timeout)
+        if line is None:
+            raise AssertionError("the demo server ended (status %s)" % self.proc.poll())
+        return line
 
     def stop(self):
         self.proc.terminate()
         self.proc.wait(10)
-        self.proc.stdout.close()
 
 
 class Bundle:
