@@ -21,16 +21,23 @@ int SendPress(VurWindow* dialog, const winlayer::PointerInput& input) {
   return theDProc(dialog, winlayer::DownMessage(input), flags, input.point);
 }
 
-// Notes where the pointer is now; true when that is a new place since the dialog last
-// saw it, or the first it sees.
-bool NotePointer(VurWindow* dialog, const GdkEvent* event) {
+// True when the event puts the pointer at a place other than where the dialog last saw
+// it, or the dialog sees it for the first time.
+bool IsNewPlace(const VurWindow* dialog, const GdkEvent* event) {
   double x = 0, y = 0;
   if (!gdk_event_get_root_coords(event, &x, &y)) return false;
-  const bool moved = !dialog->pointerSeen || x != dialog->pointerRootX || y != dialog->pointerRootY;
+  return !dialog->pointerSeen || x != dialog->pointerRootX || y != dialog->pointerRootY;
+}
+
+// Notes where the pointer is now, and whether the procedure has heard of it there.
+void NotePointer(VurWindow* dialog, const GdkEvent* event, bool told) {
+  double x = 0, y = 0;
+  if (!gdk_event_get_root_coords(event, &x, &y)) return;
+  const bool moved = IsNewPlace(dialog, event);
   dialog->pointerSeen = true;
+  dialog->pointerTold = told || (!moved && dialog->pointerTold);
   dialog->pointerRootX = x;
   dialog->pointerRootY = y;
-  return moved;
 }
 
 bool InsideContent(VurWindow* dialog, const GdkEvent* event) {
@@ -44,23 +51,39 @@ bool InsideContent(VurWindow* dialog, const GdkEvent* event) {
   return x >= 0 && y >= 0 && x < gdk_window_get_width(toplevel) && y < gdk_window_get_height(toplevel);
 }
 
-// A move with no button down. The toolkit reports a move from one of the dialog's
-// widgets into another (out of an edit field onto the painted view) as crossings
-// only, and sometimes as crossings and a motion: each new pointer place over the
-// content is told once, whichever of them brings it. A crossing that does not come
-// from a move (the dialog shown under a resting pointer, a grab) tells nothing.
-int SendMove(VurWindow* dialog, const GdkEvent* event) {
-  const bool crossing = event->type != GDK_MOTION_NOTIFY;
-  const bool known = dialog->pointerSeen;
-  if (!NotePointer(dialog, event)) return kNotHandled;
-  const guint state = crossing ? event->crossing.state : event->motion.state;
-  if ((state & kAnyButtonMask) != 0) return kNotHandled;  // a drag
-  if (crossing && (!known || event->crossing.mode != GDK_CROSSING_NORMAL ||
-                   !InsideContent(dialog, event)))
-    return kNotHandled;
+// The pointer came into or left the dialog window as a whole (from outside, or the
+// window appeared under it or vanished from over it) rather than from one of its
+// widgets into another.
+bool CrossesTheWindow(VurWindow* dialog, const GdkEventCrossing& crossing) {
+  return crossing.window == gtk_widget_get_window(GTK_WIDGET(dialog->window)) &&
+         crossing.detail != GDK_NOTIFY_INFERIOR;
+}
+
+int Tell(VurWindow* dialog, const GdkEvent* event, guint state) {
   std::optional<long> point = winlayer::ContentPoint(dialog, event);
   if (!point) return kNotHandled;  // above the content
   return theDProc(dialog, WM_MOUSEMOVE, winlayer::ModifierFlags(state), *point);
+}
+
+// A move with no button down. The toolkit reports a move from one of the dialog's
+// widgets into another (out of an edit field onto the painted view) as crossings only,
+// or as crossings and a motion: each new pointer place over the content is told once,
+// whichever of them brings it. Crossings of the window as a whole tell nothing; the
+// motion that comes with a real move into it does.
+int SendMove(VurWindow* dialog, const GdkEvent* event) {
+  if (event->type == GDK_MOTION_NOTIFY) {
+    const bool repeated = !IsNewPlace(dialog, event) && dialog->pointerTold;
+    const bool drag = (event->motion.state & kAnyButtonMask) != 0;
+    NotePointer(dialog, event, !drag);
+    if (repeated || drag) return kNotHandled;
+    return Tell(dialog, event, event->motion.state);
+  }
+  const GdkEventCrossing& crossing = event->crossing;
+  const bool tell = dialog->pointerSeen && IsNewPlace(dialog, event) &&
+                    !CrossesTheWindow(dialog, crossing) && crossing.mode == GDK_CROSSING_NORMAL &&
+                    (crossing.state & kAnyButtonMask) == 0 && InsideContent(dialog, event);
+  NotePointer(dialog, event, tell);
+  return tell ? Tell(dialog, event, crossing.state) : kNotHandled;
 }
 
 // Every handler here has the dialog's run as its data, so that they, and only they, can
@@ -99,13 +122,13 @@ int ModalWndProc(VurWindow* dialog, const GdkEvent* event) {
   if (theDProc == nullptr || event == nullptr) return kNotHandled;
   switch (event->type) {
     case GDK_BUTTON_PRESS: {
-      NotePointer(dialog, event);
+      NotePointer(dialog, event, true);
       std::optional<winlayer::PointerInput> input = winlayer::ReadPointer(dialog, event);
       if (!input) return kNotHandled;  // above the content, or not readable
       return SendPress(dialog, *input);
     }
     case GDK_BUTTON_RELEASE:
-      NotePointer(dialog, event);
+      NotePointer(dialog, event, true);
       return kNotHandled;
     case GDK_MOTION_NOTIFY:
     case GDK_ENTER_NOTIFY:

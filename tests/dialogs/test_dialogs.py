@@ -251,7 +251,10 @@ class DialogTest(unittest.TestCase):
         # Into each field and straight out again, by one move each: field 16 (top 178)
         # and field 4 (top 28), out onto bare background and onto another field.
         steps = ((60, 190, 300, 20), (60, 40, 250, 100), (70, 186, 60, 136))
-        seen = []
+        # From outside the dialog (the main window's corner) into it by one move.
+        self.xdo("mousemove", "--sync", self.main[0] + 5, self.main[1] + 5)
+        self.xdo("mousemove", "--sync", *self.at(dialog, 150, 250))
+        seen = self.probe.take_until("msg dlg WM_MOUSEMOVE 0 %d" % ((250 << 16) | 150))
         for fx, fy, ox, oy in steps:
             self.click(*self.at(dialog, fx, fy))
             self.probe.take_until("focus")
@@ -269,6 +272,7 @@ class DialogTest(unittest.TestCase):
         self.assertEqual(len(moves), len(set(moves)), moves)
         for _, _, ox, oy in steps:
             self.assertIn((oy << 16) | ox, moves)
+        self.assertEqual(moves.count((250 << 16) | 150), 1)
 
     def test_get_dialog_control_tries_the_four_signatures_in_order(self):
         self.probe.send("dialog bundle TellAFriend controls")
