@@ -16,6 +16,8 @@ CALLS = "openat,write,fsync,fdatasync,close,rename,renameat,renameat2"
 @unittest.skipUnless(shutil.which("strace") and os.path.exists(TESTS), "needs strace and product_tests")
 class DurableWriteTest(unittest.TestCase):
     def test_each_temporary_file_is_synced_before_the_rename(self):
+        if subprocess.run(["strace", "-o", os.devnull, "true"], capture_output=True).returncode != 0:
+            self.skipTest("strace may not trace here")
         with tempfile.TemporaryDirectory() as tmp:
             trace = os.path.join(tmp, "trace")
             done = subprocess.run(
