@@ -164,10 +164,41 @@ void Focus(const std::string& id) {
   PrintLine((control ? "FOCUSED " : "NOCONTROL ") + id);
 }
 
+// GDK holds back the last motion event of its queue until the window's next frame, so
+// after the queue is drained one frame is awaited (with an upper bound, since a hidden
+// window draws no frames) and what it let through is handled too.
+// The frame flushes the held events, then resumes event delivery.
+struct FrameWait {
+  bool done = false;
+};
+
+void OnFrameDone(GdkFrameClock*, gpointer wait) { static_cast<FrameWait*>(wait)->done = true; }
+
+gboolean OnFrameTimeout(gpointer wait) {
+  static_cast<FrameWait*>(wait)->done = true;
+  return G_SOURCE_REMOVE;
+}
+
+void AwaitOneFrame() {
+  GtkWidget* toplevel = g_window && g_window->window ? GTK_WIDGET(g_window->window) : nullptr;
+  GdkFrameClock* clock = toplevel && gtk_widget_get_mapped(toplevel)
+                             ? gtk_widget_get_frame_clock(toplevel) : nullptr;
+  if (clock == nullptr) return;
+  FrameWait wait;
+  const gulong handler = g_signal_connect_after(clock, "resume-events", G_CALLBACK(OnFrameDone), &wait);
+  const guint timeout = g_timeout_add(1000, OnFrameTimeout, &wait);
+  gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_FLUSH_EVENTS);
+  while (!wait.done) gtk_main_iteration_do(TRUE);
+  g_signal_handler_disconnect(clock, handler);
+  if (g_main_context_find_source_by_id(nullptr, timeout) != nullptr) g_source_remove(timeout);
+}
+
 // Every event the server has sent so far is in our queue after a round trip; handle
 // them all before answering.
 void Sync() {
   gdk_display_sync(gdk_display_get_default());
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  AwaitOneFrame();
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
   PrintLine(std::string("SYNC active=") + (winlayer::ApplicationIsActive() ? "1" : "0"));
 }
