@@ -7,6 +7,7 @@
 #include "winlayer/DialogLoop.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/PointerInput.h"
+#include "winlayer/PointerPlace.h"
 
 namespace {
 
@@ -21,69 +22,22 @@ int SendPress(VurWindow* dialog, const winlayer::PointerInput& input) {
   return theDProc(dialog, winlayer::DownMessage(input), flags, input.point);
 }
 
-// True when the event puts the pointer at a place other than where the dialog last saw
-// it, or the dialog sees it for the first time.
-bool IsNewPlace(const VurWindow* dialog, const GdkEvent* event) {
-  double x = 0, y = 0;
-  if (!gdk_event_get_root_coords(event, &x, &y)) return false;
-  return !dialog->pointerSeen || x != dialog->pointerRootX || y != dialog->pointerRootY;
-}
-
-// Notes where the pointer is now, and whether the procedure has heard of it there.
-void NotePointer(VurWindow* dialog, const GdkEvent* event, bool told) {
-  double x = 0, y = 0;
-  if (!gdk_event_get_root_coords(event, &x, &y)) return;
-  const bool moved = IsNewPlace(dialog, event);
-  dialog->pointerSeen = true;
-  dialog->pointerTold = told || (!moved && dialog->pointerTold);
-  dialog->pointerRootX = x;
-  dialog->pointerRootY = y;
-}
-
-bool InsideContent(VurWindow* dialog, const GdkEvent* event) {
-  GdkWindow* toplevel = gtk_widget_get_window(GTK_WIDGET(dialog->window));
-  double x = 0, y = 0;
-  if (toplevel == nullptr || !gdk_event_get_root_coords(event, &x, &y)) return false;
-  gint left = 0, top = 0;
-  gdk_window_get_origin(toplevel, &left, &top);
-  x -= left;
-  y -= top;
-  return x >= 0 && y >= 0 && x < gdk_window_get_width(toplevel) && y < gdk_window_get_height(toplevel);
-}
-
-// The pointer came into or left the dialog window as a whole (from outside, or the
-// window appeared under it or vanished from over it) rather than from one of its
-// widgets into another.
-bool CrossesTheWindow(VurWindow* dialog, const GdkEventCrossing& crossing) {
-  return crossing.window == gtk_widget_get_window(GTK_WIDGET(dialog->window)) &&
-         crossing.detail != GDK_NOTIFY_INFERIOR;
-}
-
 int Tell(VurWindow* dialog, const GdkEvent* event, guint state) {
   std::optional<long> point = winlayer::ContentPoint(dialog, event);
   if (!point) return kNotHandled;  // above the content
   return theDProc(dialog, WM_MOUSEMOVE, winlayer::ModifierFlags(state), *point);
 }
 
-// A move with no button down. The toolkit reports a move from one of the dialog's
-// widgets into another (out of an edit field onto the painted view) as crossings only,
-// or as crossings and a motion: each new pointer place over the content is told once,
-// whichever of them brings it. Crossings of the window as a whole tell nothing; the
-// motion that comes with a real move into it does.
+// A move with no button down, including one the toolkit reports only as a crossing
+// between two of the dialog's widgets (PointerPlace.h); each is told once.
 int SendMove(VurWindow* dialog, const GdkEvent* event) {
   if (event->type == GDK_MOTION_NOTIFY) {
-    const bool repeated = !IsNewPlace(dialog, event) && dialog->pointerTold;
     const bool drag = (event->motion.state & kAnyButtonMask) != 0;
-    NotePointer(dialog, event, !drag);
-    if (repeated || drag) return kNotHandled;
+    if (!winlayer::TakeMotion(dialog, event, !drag)) return kNotHandled;
     return Tell(dialog, event, event->motion.state);
   }
-  const GdkEventCrossing& crossing = event->crossing;
-  const bool tell = dialog->pointerSeen && IsNewPlace(dialog, event) &&
-                    !CrossesTheWindow(dialog, crossing) && crossing.mode == GDK_CROSSING_NORMAL &&
-                    (crossing.state & kAnyButtonMask) == 0 && InsideContent(dialog, event);
-  NotePointer(dialog, event, tell);
-  return tell ? Tell(dialog, event, crossing.state) : kNotHandled;
+  if (!winlayer::TakeCrossing(dialog, event)) return kNotHandled;
+  return Tell(dialog, event, event->crossing.state);
 }
 
 // Every handler here has the dialog's run as its data, so that they, and only they, can
@@ -122,13 +76,13 @@ int ModalWndProc(VurWindow* dialog, const GdkEvent* event) {
   if (theDProc == nullptr || event == nullptr) return kNotHandled;
   switch (event->type) {
     case GDK_BUTTON_PRESS: {
-      NotePointer(dialog, event, true);
+      winlayer::NotePointer(dialog, event, true);
       std::optional<winlayer::PointerInput> input = winlayer::ReadPointer(dialog, event);
       if (!input) return kNotHandled;  // above the content, or not readable
       return SendPress(dialog, *input);
     }
     case GDK_BUTTON_RELEASE:
-      NotePointer(dialog, event, true);
+      winlayer::NotePointer(dialog, event, true);
       return kNotHandled;
     case GDK_MOTION_NOTIFY:
     case GDK_ENTER_NOTIFY:

@@ -5,6 +5,7 @@
 #include "winlayer/KeyCodes.h"
 #include "winlayer/KeyboardState.h"
 #include "winlayer/Messages.h"
+#include "winlayer/PointerPlace.h"
 
 namespace {
 
@@ -65,18 +66,39 @@ gboolean OnButton(GtkWidget*, GdkEventButton* button, VurWindow* window) {
   event.eventClass = EventClass::Mouse;
   event.kind = button->type == GDK_BUTTON_PRESS ? winlayer::kEventMouseDown : winlayer::kEventMouseUp;
   event.window = window;
+  winlayer::NotePointer(window, reinterpret_cast<GdkEvent*>(button), true);
   event.pointer = winlayer::ReadPointer(window, reinterpret_cast<GdkEvent*>(button));
   return Taken(Dispatch(window, event));
 }
 
 gboolean OnMotion(GtkWidget*, GdkEventMotion* motion, VurWindow* window) {
   const guint buttons = GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK;
+  // A crossing into the view may have told this place already.
+  if (!winlayer::TakeMotion(window, reinterpret_cast<GdkEvent*>(motion), true)) return FALSE;
   MacEvent event;
   event.eventClass = EventClass::Mouse;
   event.kind = (motion->state & buttons) ? winlayer::kEventMouseDragged : winlayer::kEventMouseMoved;
   event.window = window;
   event.pointer = winlayer::ReadPointer(window, reinterpret_cast<GdkEvent*>(motion));
   return Taken(Dispatch(window, event));
+}
+
+// GTK gives a move from the edit box onto the view only as a crossing; crossings of
+// the window as a whole are no moves.
+gboolean OnEnterView(GtkWidget*, GdkEventCrossing* crossing, VurWindow* window) {
+  GdkEvent* raw = reinterpret_cast<GdkEvent*>(crossing);
+  if (!winlayer::TakeCrossing(window, raw)) return FALSE;
+  MacEvent event;
+  event.eventClass = EventClass::Mouse;
+  event.kind = winlayer::kEventMouseMoved;
+  event.window = window;
+  event.pointer = winlayer::ReadPointer(window, raw);
+  return Taken(Dispatch(window, event));
+}
+
+gboolean OnCrossWindow(GtkWidget*, GdkEventCrossing* crossing, VurWindow* window) {
+  winlayer::TakeCrossing(window, reinterpret_cast<GdkEvent*>(crossing));
+  return FALSE;
 }
 
 gboolean OnLeave(GtkWidget*, GdkEventCrossing*, VurWindow* window) {
@@ -198,7 +220,8 @@ void DisconnectAll(gpointer instance, std::vector<gulong>& handlers) {
 void ConnectWindow(VurWindow* window) {
   GtkWidget* w = GTK_WIDGET(window->window);
   gtk_widget_add_events(w, GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_STRUCTURE_MASK |
-                               GDK_FOCUS_CHANGE_MASK);
+                               GDK_FOCUS_CHANGE_MASK | GDK_ENTER_NOTIFY_MASK |
+                               GDK_LEAVE_NOTIFY_MASK);
   window->windowHandlers = {
       Connect(w, "key-press-event", OnKey, window),
       Connect(w, "key-release-event", OnKey, window),
@@ -212,13 +235,17 @@ void ConnectWindow(VurWindow* window) {
       Connect(w, "notify::is-active", OnActiveChanged, window),
       Connect(w, "delete-event", OnDelete, window),
       Connect(w, "destroy", OnDestroy, window),
+      Connect(w, "enter-notify-event", OnCrossWindow, window),
+      Connect(w, "leave-notify-event", OnCrossWindow, window),
   };
 }
 
 void ConnectView(VurWindow* window) {
   GtkWidget* v = window->contentView;
-  gtk_widget_add_events(v, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
+  gtk_widget_add_events(v, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                               GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK);
   window->viewHandlers = {
+      Connect(v, "enter-notify-event", OnEnterView, window),
       Connect(v, "draw", OnDraw, window),
       Connect(v, "button-press-event", OnButton, window),
       Connect(v, "button-release-event", OnButton, window),

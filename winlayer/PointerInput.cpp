@@ -72,6 +72,10 @@ std::optional<PointerInput> ReadPointer(VurWindow* window, const GdkEvent* event
     case GDK_MOTION_NOTIFY:
       input.flags = ModifierFlags(event->motion.state);
       break;
+    case GDK_ENTER_NOTIFY:
+    case GDK_LEAVE_NOTIFY:
+      input.flags = ModifierFlags(event->crossing.state);
+      break;
     default:
       return std::nullopt;
   }

@@ -33,8 +33,9 @@ std::optional<long> ContentPoint(VurWindow* window, const GdkEvent* event);
 unsigned long ModifierFlags(guint state);
 bool IsRightButton(guint button, guint state);
 
-// Reads a GDK_BUTTON_PRESS (counting the click in window->clicks), GDK_BUTTON_RELEASE or
-// GDK_MOTION_NOTIFY event; nullopt for any other event or a point above the content.
+// Reads a GDK_BUTTON_PRESS (counting the click in window->clicks), GDK_BUTTON_RELEASE,
+// GDK_MOTION_NOTIFY or crossing event (a crossing taken as a move, PointerPlace.h);
+// nullopt for any other event or a point above the content.
 std::optional<PointerInput> ReadPointer(VurWindow* window, const GdkEvent* event);
 
 // WM_LBUTTONDOWN / WM_RBUTTONDOWN for a count of 1 or less, else the DBLCLK message.

@@ -37,9 +37,9 @@ struct VurWindow {
   winlayer::ClickCounter clicks;
   bool haveBounds = false;
   bool active = false;  // as last reported with WM_ACTIVATE
-  // Where a dialog last saw the pointer (root coordinates) and whether the procedure
+  // Where the window last saw the pointer (root coordinates) and whether the procedure
   // has heard of it there, so that a move the toolkit reports only as a crossing between
-  // two of its widgets is still told, and told once.
+  // two of its widgets is still told, and told once (PointerPlace.h).
   bool pointerSeen = false;
   bool pointerTold = false;
   double pointerRootX = 0, pointerRootY = 0;

@@ -149,5 +149,46 @@ class PointerTest(unittest.TestCase):
                                                      ("WM_LBUTTONUP", "0", point(351, 0))])
 
 
+class EditFieldMovesTest(unittest.TestCase):
+    """A main window with edit fields over its content view (the dialog window's layout
+    taken as a main window): moves between a field and the view."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = xserver.XServer(wm=True)
+        cls.x.start()
+        cls.p = gui.Probe(cls.x, UI, "TellAFriend")
+        cls.p.activate()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.p.stop()
+        cls.x.stop()
+
+    def input(self, *args):
+        gui.xdotool(self.x, *args)
+        return self.p.sync()
+
+    def at(self, x, y):
+        return ["mousemove"] + list(self.p.content_to_root(x, y))
+
+    def moves(self, got):
+        return [m[2] for m in got if m[0] == "WM_MOUSEMOVE"]
+
+    def test_a_move_out_of_a_field_onto_the_view_is_told_once(self):
+        self.input(*self.at(300, 250))
+        # Field 16 lies from (10, 178); its moves stay the field's own.
+        self.input(*self.at(60, 190))
+        for x, y in ((300, 20), (250, 100)):
+            self.assertEqual(self.moves(self.input(*self.at(x, y))), [point(x, y)])
+            self.assertEqual(self.moves(self.input(*self.at(x + 2, y + 1))), [point(x + 2, y + 1)])
+            self.input(*self.at(60, 40 if y == 20 else 190))
+
+    def test_a_move_in_from_outside_is_told_once(self):
+        ox, oy = self.p.origin
+        self.input("mousemove", ox + 500, oy + 100)
+        self.assertEqual(self.moves(self.input(*self.at(150, 250))), [point(150, 250)])
+
+
 if __name__ == "__main__":
     unittest.main()
