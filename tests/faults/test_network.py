@@ -166,18 +166,26 @@ class NetworkFaults(unittest.TestCase):
         self.assert_failure(self.srv.url("/ok"), {"http_proxy": proxy, "HTTP_PROXY": proxy},
                             reaches_server=False)
 
-    def test_ten_megabyte_answer_is_a_success_and_not_kept(self):
+    def successful_sign_up_growth(self, path):
+        """Sign-up answered 200 from path; returns how much the resident memory grew."""
         before = self.srv.count()
-        height, took, s, b = self.sign_up(self.srv.url("/huge"))
-        rss = vm_rss_kib(s.proc.pid)
+        height, _, s, b = self.sign_up(self.srv.url(path))
         self.assertLess(height, self.one_line_box_height() + 40, "the failure box showed")
         s.wait_paint(state="s-")
+        grown = vm_rss_kib(s.proc.pid) - self.rss_before
         self.assertEqual(len(self.subscribed(b)), 1)
         self.assertEqual(self.srv.count(), before + 1)
-        # The body is read and dropped: far less than its 10 MB stays with the launcher.
-        self.assertLess(rss - self.rss_before, 4 * 1024,
-                        "%d KiB more resident after a 10 MB answer" % (rss - self.rss_before))
+        return grown
 
+    def test_ten_megabyte_answer_is_a_success_and_not_kept(self):
+        # The same sign-up with a two-byte answer is the reference: the box, the badge and
+        # the repaint cost the same memory in both.
+        small = self.successful_sign_up_growth("/ok")
+        huge = self.successful_sign_up_growth("/huge")
+        # The body is read and dropped: far less than its 10 MB stays with the launcher.
+        self.assertLess(huge - small, 4 * 1024,
+                        "%d KiB more resident after a 10 MB answer than after a small one" %
+                        (huge - small))
 
 if __name__ == "__main__":
     unittest.main()
