@@ -15,7 +15,6 @@
 
 #include "product/MemBuffer.h"
 #include "product/ProductRecord.h"
-#include "bench/WordUnscramble.h"
 #include "tools/vurpack/ContainerWriter.h"
 #include <fcntl.h>
 
@@ -152,74 +151,9 @@ void BM_PartUnscrambleInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_PartUnscrambleInMemory);
 
-// The same load and record read with the two changes docs/performance.md proposes for
-// MemBuffer: no zero fill of the part the read overwrites, and the word-wide fused pass.
-void BM_ProposedLoadAndRecord(benchmark::State& state) {
-  const std::string key = BuildContainerKey(kKeyText);
-  const std::string& path = TheFile().path();
-  for (auto _ : state) {
-    MemBuffer buffer;
-    buffer.m_data = new unsigned char[kSize];
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    size_t total = 0;
-    while (total < kSize) {
-      const ssize_t n = read(fd, buffer.m_data + total, kSize - total);
-      if (n <= 0) {
-        break;
-      }
-      total += static_cast<size_t>(n);
-    }
-    close(fd);
-    std::memset(buffer.m_data + total, 0, kSize - total);
-    buffer.m_length = static_cast<int>(total);
-    uint32_t stored = 0;
-    if (bench::WordUnscramble(buffer.m_data, total, key, &stored) != stored) {
-      state.SkipWithError("the container did not load");
-      return;
-    }
-    product::ProductRecord record;
-    if (!product::ReadProductRecord(buffer, &record, nullptr) || record.upper.length == 0) {
-      state.SkipWithError("the record did not read");
-      return;
-    }
-    benchmark::DoNotOptimize(record);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kSize));
-}
-BENCHMARK(BM_ProposedLoadAndRecord);
-
-// The word-wide pass must give exactly MemBuffer's bytes and verdict, for every key length
-// class and for short and odd lengths, before any of its figures counts.
-bool WordUnscrambleAgrees() {
-  for (const size_t keyLength : {1, 2, 3, 5, 7, 8, 9, 13, 254}) {
-    std::string key;
-    for (size_t i = 0; i < keyLength; ++i) {
-      key.push_back(static_cast<char>(1 + (i * 37) % 255));
-    }
-    for (const size_t length : {0, 1, 7, 8, 11, 12, 15, 16, 17, 23, 24, 25, 1000, 4099, 65543}) {
-      const std::vector<uint8_t> input = Noise(length, static_cast<unsigned>(length + keyLength));
-      MemBuffer reference;
-      const bool verdict = reference.InitFromBytes(input, key.c_str());
-      std::vector<unsigned char> mine(kSize, 0);
-      std::copy(input.begin(), input.end(), mine.begin());
-      uint32_t stored = 0;
-      const bool myVerdict = bench::WordUnscramble(mine.data(), length, key, &stored) == stored;
-      if (verdict != myVerdict || std::memcmp(mine.data(), reference.Bytes().data(), kSize) != 0) {
-        std::fprintf(stderr, "word unscramble differs: key length %zu, length %zu\n", keyLength,
-                     length);
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!WordUnscrambleAgrees()) {
-    return 1;
-  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;

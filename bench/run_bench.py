@@ -164,7 +164,6 @@ def bench_container(runs):
     return {
         "container_us": medians,
         "container_ratio": ratio(medians["BM_ContainerLoadAndRecord"], floor),
-        "proposed_ratio": ratio(medians["BM_ProposedLoadAndRecord"], floor),
     }
 
 
@@ -313,9 +312,8 @@ def main():
     figures.update(bench_waiting(build, runs))
     c = figures["container_us"]
     print("machine: %s; %d runs, medians" % (figures["machine"], runs))
-    print("container: %.1f us against memcpy %.1f us: %.2fx (goal <= 4x); proposed reader %.2fx"
-          % (c["BM_ContainerLoadAndRecord"], c["BM_MemcpyFloor"], figures["container_ratio"],
-             figures["proposed_ratio"]))
+    print("container: %.1f us against memcpy %.1f us: %.2fx (goal <= 4x)"
+          % (c["BM_ContainerLoadAndRecord"], c["BM_MemcpyFloor"], figures["container_ratio"]))
     s, r = figures["startup_ms"], figures["rss_kib"]
     print("start-up: vur %.1f ms against the bare window %.1f ms: %.2fx (goal <= 1.10x)"
           % (s["vur"], s["floor"], figures["startup_ratio"]))

@@ -4,9 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <numeric>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/BundlePath.h"
 
@@ -92,13 +99,14 @@ bool MemBuffer::Load(std::span<const unsigned char> bytes) {
   if (bytes.size() > static_cast<size_t>(kCapacity)) {
     return false;
   }
-  m_data = new (std::nothrow) unsigned char[kCapacity]();
+  m_data = new (std::nothrow) unsigned char[kCapacity];
   if (m_data == nullptr) {
     return false;
   }
   if (!bytes.empty()) {
     std::memcpy(m_data, bytes.data(), bytes.size());
   }
+  ZeroTail(bytes.size());
   m_length = static_cast<int>(bytes.size());
   return true;
 }
@@ -108,7 +116,8 @@ bool MemBuffer::LoadFile(const std::string& path) {
   Release();
   m_length = 0;
   m_position = kHeaderSize;
-  m_data = new (std::nothrow) unsigned char[kCapacity]();
+  // Not zero-filled here: the read fills the front, ZeroTail the rest.
+  m_data = new (std::nothrow) unsigned char[kCapacity];
   if (m_data == nullptr) {
     return false;
   }
@@ -125,10 +134,19 @@ bool MemBuffer::LoadFile(const std::string& path) {
     Release();
     return false;
   }
+  ZeroTail(length);
   m_length = static_cast<int>(length);
   return true;
 }
 
+void MemBuffer::ZeroTail(size_t length) {
+  std::memset(m_data + length, 0, static_cast<size_t>(kCapacity) - length);
+}
+
+// The key pass, the mask pass and the complement of the format, done in one pass: from
+// byte 16 on, each byte is XORed with key[i mod k] ^ mask[i mod 8] and complemented, a
+// stream that repeats with a period that is a multiple of k and of 64, so it is applied
+// 64 bytes at a time with no division per byte.
 bool MemBuffer::UnHaxorData666(const char* key) {
   if (m_data == nullptr || key == nullptr) {
     return false;
@@ -139,22 +157,67 @@ bool MemBuffer::UnHaxorData666(const char* key) {
   }
   const size_t length = static_cast<size_t>(m_length);
   unsigned char* block = m_data;
-  for (size_t i = 0; i < length; ++i) {
+
+  // Bytes 0 to 7 take the key pass only and then serve as the mask of bytes 8 on.
+  const size_t head = std::min<size_t>(length, 16);
+  for (size_t i = 0; i < head; ++i) {
     block[i] ^= static_cast<unsigned char>(key[i % k]);
   }
-  for (size_t i = 8; i < length; ++i) {
+  for (size_t i = 8; i < head; ++i) {
     block[i] ^= block[i % 8];
   }
   // Bytes 8 to 11 lie inside the 1 MiB buffer even for a shorter file (zeros there).
   const uint32_t stored = static_cast<uint32_t>(block[8]) | (static_cast<uint32_t>(block[9]) << 8) |
                           (static_cast<uint32_t>(block[10]) << 16) |
                           (static_cast<uint32_t>(block[11]) << 24);
-  uint32_t sum = 0;
-  for (size_t i = 16; i < length; ++i) {
-    block[i] = static_cast<unsigned char>(~block[i]);
-    sum += block[i];
+  if (length <= 16) {
+    return stored == 0;
   }
-  return stored == sum;
+  const size_t period = std::lcm(k, size_t{64});
+  std::vector<unsigned char> stream(period);
+  for (size_t j = 0; j < period; ++j) {
+    const size_t i = 16 + j;
+    stream[j] = static_cast<unsigned char>(~(static_cast<unsigned char>(key[i % k]) ^ block[i % 8]));
+  }
+  return stored == static_cast<uint32_t>(ComplementAndSum(block, length, stream));
+}
+
+// Applies the stream to bytes 16 to length - 1 and returns their sum.
+uint64_t MemBuffer::ComplementAndSum(unsigned char* block, size_t length,
+                                     std::span<const unsigned char> stream) {
+  constexpr size_t kChunk = 64;
+  uint64_t total = 0;
+  size_t i = 16;
+  size_t phase = 0;
+#if defined(__SSE2__)
+  // psadbw against zero sums eight bytes into each 64-bit half: one instruction per 16.
+  __m128i sums = _mm_setzero_si128();
+  for (; i + kChunk <= length; i += kChunk) {
+    unsigned char* d = block + i;
+    const unsigned char* s = stream.data() + phase;
+    for (size_t j = 0; j < kChunk; j += 16) {
+      const __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + j)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + j)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + j), v);
+      sums = _mm_add_epi64(sums, _mm_sad_epu8(v, _mm_setzero_si128()));
+    }
+    phase += kChunk;
+    if (phase == stream.size()) {
+      phase = 0;
+    }
+  }
+  uint64_t halves[2];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), sums);
+  total = halves[0] + halves[1];
+#endif
+  for (; i < length; ++i) {
+    block[i] ^= stream[phase];
+    total += block[i];
+    if (++phase == stream.size()) {
+      phase = 0;
+    }
+  }
+  return total;
 }
 
 bool MemBuffer::ReadNarrow(size_t* count) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -55,6 +56,9 @@ class MemBuffer {
 
  private:
   bool Load(std::span<const unsigned char> bytes);
+  void ZeroTail(size_t length);
+  static uint64_t ComplementAndSum(unsigned char* block, size_t length,
+                                   std::span<const unsigned char> stream);
   bool LoadFile(const std::string& path);
   bool ReadNarrow(size_t* count);
   template <typename T>

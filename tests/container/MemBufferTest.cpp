@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -326,6 +327,58 @@ TEST(MemBuffer, NoReaderReadsPastTheBuffer) {
   int raw = 0;
   EXPECT_TRUE(buffer.ReadInt32(&raw));
   EXPECT_EQ(raw, 0x41414141);
+}
+
+}  // namespace
+
+namespace {
+
+// The format's steps one by one, byte by byte: what the reader must agree with.
+bool ReferenceUnscramble(std::vector<uint8_t>& b, const std::string& key) {
+  for (size_t i = 0; i < b.size(); ++i) b[i] ^= static_cast<uint8_t>(key[i % key.size()]);
+  for (size_t i = 8; i < b.size(); ++i) b[i] ^= b[i % 8];
+  auto at = [&](size_t i) -> uint32_t { return i < b.size() ? b[i] : 0; };
+  const uint32_t stored = at(8) | (at(9) << 8) | (at(10) << 16) | (at(11) << 24);
+  uint32_t sum = 0;
+  for (size_t i = 16; i < b.size(); ++i) {
+    b[i] = static_cast<uint8_t>(~b[i]);
+    sum += b[i];
+  }
+  return stored == sum;
+}
+
+TEST(MemBuffer, UnscramblingAgreesWithTheStepsByteForByte) {
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, static_cast<uint8_t>(seed >> 16); };
+  const size_t keyLengths[] = {1, 2, 3, 5, 7, 8, 9, 13, 16, 24, 100, 254, 255};
+  const size_t sizes[] = {0, 1, 7, 8, 9, 12, 15, 16, 17, 23, 24, 25, 31, 40, 1000, 1029, 4099, 70001};
+  for (size_t k : keyLengths) {
+    std::string key;
+    for (size_t i = 0; i < k; ++i) key.push_back(static_cast<char>(1 + next() % 255));
+    for (size_t size : sizes) {
+      // Random bytes (almost always a checksum mismatch) and a container that passes.
+      std::vector<uint8_t> random(size);
+      for (auto& byte : random) byte = next();
+      vurpack::RecordWriter record;
+      record.Raw(std::vector<uint8_t>(random.begin(), random.end()));
+      const auto valid = ScrambleContainer(record.Bytes(), key, kMask);
+      const std::vector<uint8_t>* inputs[] = {&random, &valid};
+      for (const auto* input : inputs) {
+        std::vector<uint8_t> expected = *input;
+        const bool expectedResult = ReferenceUnscramble(expected, key);
+        MemBuffer buffer;
+        ASSERT_TRUE(buffer.InitFromBytes(*input, key.c_str()) == expectedResult)
+            << "key length " << k << " size " << input->size();
+        const auto bytes = buffer.Bytes();
+        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin()))
+            << "key length " << k << " size " << input->size();
+        ASSERT_TRUE(std::all_of(bytes.begin() + static_cast<long>(expected.size()), bytes.end(),
+                                [](uint8_t v) { return v == 0; }));
+      }
+      MemBuffer buffer;
+      EXPECT_TRUE(buffer.InitFromBytes(valid, key.c_str())) << k << " " << size;
+    }
+  }
 }
 
 }  // namespace
