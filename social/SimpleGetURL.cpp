@@ -1,7 +1,5 @@
 #include "social/SimpleGetURL.h"
 
-#include <curl/curl.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +7,7 @@
 
 #include "platform/TextCodec.h"
 #include "social/BusyCursor.h"
+#include "social/CurlLibrary.h"
 
 namespace {
 
@@ -16,22 +15,24 @@ constexpr long kConnectTimeoutMs = 10000;
 constexpr long kTotalTimeoutMs = 15000;
 
 struct CurlDeleter {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+  void (*cleanup)(CURL*);
+  void operator()(CURL* handle) const { cleanup(handle); }
 };
 using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
 
 // The answer is none of the launcher's business; taking all of it keeps the transfer going.
 size_t DiscardBody(char*, size_t size, size_t count, void*) { return size * count; }
 
-bool Configure(CURL* curl, const std::string& url) {
-  bool ok = curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK;
-  ok = ok && curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L) == CURLE_OK;
-  ok = ok && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-  ok = ok && curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK;
-  ok = ok && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-  ok = ok && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs) == CURLE_OK;
-  ok = ok && curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, HttpTotalTimeoutMs()) == CURLE_OK;
-  ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody) == CURLE_OK;
+bool Configure(const CurlLibrary& lib, CURL* curl, const std::string& url) {
+  const auto set = lib.easy_setopt;
+  bool ok = set(curl, CURLOPT_URL, url.c_str()) == CURLE_OK;
+  ok = ok && set(curl, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+  ok = ok && set(curl, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+  ok = ok && set(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK;
+  ok = ok && set(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+  ok = ok && set(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs) == CURLE_OK;
+  ok = ok && set(curl, CURLOPT_TIMEOUT_MS, HttpTotalTimeoutMs()) == CURLE_OK;
+  ok = ok && set(curl, CURLOPT_WRITEFUNCTION, &DiscardBody) == CURLE_OK;
   return ok;
 }
 
@@ -52,15 +53,19 @@ long HttpTotalTimeoutMs() {
 }
 
 bool SimpleGetURL(const std::u16string* url) {
-  CurlHandle curl(curl_easy_init());
-  if (!curl || url == nullptr) {
+  const CurlLibrary* lib = LoadCurlLibrary();
+  if (lib == nullptr || url == nullptr) {
+    return false;
+  }
+  CurlHandle curl(lib->easy_init(), CurlDeleter{lib->easy_cleanup});
+  if (!curl) {
     return false;
   }
   const std::optional<std::string> bytes = platform::Utf16ToMacRoman(*url);
   // A NUL would cut the URL short of what the caller built.
-  if (!bytes || bytes->find('\0') != std::string::npos || !Configure(curl.get(), *bytes)) {
+  if (!bytes || bytes->find('\0') != std::string::npos || !Configure(*lib, curl.get(), *bytes)) {
     return false;
   }
   BusyCursor busy;
-  return curl_easy_perform(curl.get()) == CURLE_OK;
+  return lib->easy_perform(curl.get()) == CURLE_OK;
 }

@@ -1,8 +1,10 @@
 """The request helper against a real server on 127.0.0.1: what counts as a sent request,
 what arrives, and that every failure ends within the time limit."""
 import os
+import shutil
 import socket
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -130,6 +132,55 @@ class SimpleGetUrlTest(unittest.TestCase):
                 ok, _, _ = get(url)
                 self.assertFalse(ok)
         self.assertEqual(self.srv.count(), 0)
+
+
+def linked_path(program, soname):
+    """Where the loader finds soname for program, or None."""
+    out = subprocess.run(["ldd", program], capture_output=True, text=True, timeout=60).stdout
+    for line in out.splitlines():
+        parts = line.split()
+        if len(parts) >= 3 and parts[0] == soname and parts[1] == "=>":
+            return parts[2]
+    return None
+
+
+class CurlLoadedOnDemandTest(unittest.TestCase):
+    """libcurl is not mapped at start-up but taken at the first request; a libcurl that
+    cannot be used makes the request fail, never the program."""
+
+    def test_the_launcher_does_not_link_libcurl(self):
+        vur = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "vur")
+        if not os.path.exists(vur):
+            self.skipTest("vur not built")
+        out = subprocess.run(["ldd", vur], capture_output=True, text=True, timeout=60).stdout
+        self.assertIn("libglib-2.0.so.0", out)
+        self.assertNotIn("libcurl", out)
+
+    def test_unusable_libcurl_is_a_failed_request(self):
+        srv = HttpServer().start()
+        self.addCleanup(srv.stop)
+        with tempfile.TemporaryDirectory(prefix="vur-nocurl-") as tmp:
+            fakes = {"empty file": None}
+            zlib = linked_path(TOOL, "libz.so.1")
+            if zlib:
+                fakes["library without the calls"] = zlib
+            for what, source in fakes.items():
+                with self.subTest(what):
+                    target = os.path.join(tmp, "libcurl.so.4")
+                    if source:
+                        shutil.copyfile(source, target)
+                    else:
+                        open(target, "wb").close()
+                    env = tool_env()
+                    env["LD_LIBRARY_PATH"] = tmp
+                    r = subprocess.run([TOOL, srv.url("/unsent")], env=env, capture_output=True,
+                                       timeout=60)
+                    self.assertEqual((r.returncode, r.stdout), (1, b"false\n"), r.stderr)
+        # The real library still works, and is the only one that reached the server.
+        ok, _, _ = get(srv.url("/sent"))
+        self.assertTrue(ok)
+        srv.wait_for_request(timeout=10)
+        self.assertEqual([r.path for r in srv.requests], ["/sent"])
 
 
 if __name__ == "__main__":

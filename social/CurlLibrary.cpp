@@ -1,0 +1,39 @@
+#include "social/CurlLibrary.h"
+
+#include <dlfcn.h>
+
+#include <optional>
+
+namespace {
+
+template <typename Function>
+bool Resolve(void* library, const char* name, Function& function) {
+  void* symbol = dlsym(library, name);
+  function = reinterpret_cast<Function>(symbol);
+  return symbol != nullptr;
+}
+
+std::optional<CurlLibrary> Open() {
+  // RTLD_LOCAL: its symbols serve this table only, never another library's lookups.
+  void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    return std::nullopt;
+  }
+  CurlLibrary curl{};
+  if (!Resolve(library, "curl_easy_init", curl.easy_init) ||
+      !Resolve(library, "curl_easy_setopt", curl.easy_setopt) ||
+      !Resolve(library, "curl_easy_perform", curl.easy_perform) ||
+      !Resolve(library, "curl_easy_cleanup", curl.easy_cleanup)) {
+    dlclose(library);
+    return std::nullopt;
+  }
+  // Left open on purpose: handles made from it may live until the process ends.
+  return curl;
+}
+
+}  // namespace
+
+const CurlLibrary* LoadCurlLibrary() {
+  static const std::optional<CurlLibrary> library = Open();
+  return library ? &*library : nullptr;
+}
