@@ -1,8 +1,13 @@
 #include "platform/Preferences.h"
 
+#include <fcntl.h>
 #include <glib.h>
 #include <glib/gstdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -14,6 +19,7 @@ namespace {
 
 constexpr const char* kGroup = "Preferences";
 constexpr int kMaxBackups = 1000;
+constexpr int kMaxOpenTries = 100;
 
 struct KeyFileDeleter {
   void operator()(GKeyFile* file) const { g_key_file_free(file); }
@@ -29,6 +35,30 @@ struct CharDeleter {
   void operator()(char* text) const { g_free(text); }
 };
 using GText = std::unique_ptr<char, CharDeleter>;
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(FileDescriptor&&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) {
+      close(fd_);
+    }
+  }
+  int get() const { return fd_; }
+  // Closes now, for the error close reports (a delayed write error shows only there).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
 
 enum class LoadResult { kLoaded, kMissing, kUnparsable };
 
@@ -54,6 +84,74 @@ bool KeepAside(const std::string& path) {
     return g_rename(path.c_str(), backup.c_str()) == 0;
   }
   return false;
+}
+
+// The one temporary file every save goes through, so a save killed midway leaves only
+// this file behind, and the next save takes it over. Opened and locked: a process saving
+// at the same time waits, and finds the name free again (a new file) once the first save
+// has renamed its file into place. A descriptor of -1 when it cannot be opened.
+FileDescriptor OpenTemporary(const std::string& temporary) {
+  for (int tries = 0; tries < kMaxOpenTries; ++tries) {
+    FileDescriptor fd(open(temporary.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (fd.get() < 0) {
+      // Not ours to write through: whatever stands at the name is no save's file.
+      if (errno == ELOOP && unlink(temporary.c_str()) == 0) {
+        continue;
+      }
+      return FileDescriptor(-1);
+    }
+    while (flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat opened {};
+    struct stat named {};
+    if (fstat(fd.get(), &opened) != 0) {
+      return FileDescriptor(-1);
+    }
+    if (lstat(temporary.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino) {
+      return fd;
+    }
+    // Renamed into place by the save we waited for: start over with a fresh file.
+  }
+  return FileDescriptor(-1);
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// The file's new contents reach the disk before they replace the old ones, and the rename
+// itself reaches it before the call returns: the old file or the new, whole, after a crash.
+bool WriteDurably(const std::string& path, std::string_view data) {
+  const std::string temporary = path + ".new";
+  FileDescriptor fd = OpenTemporary(temporary);
+  if (fd.get() < 0) {
+    return false;
+  }
+  // A file taken over keeps its old mode unless told: the preferences are the user's alone.
+  if (fchmod(fd.get(), 0600) != 0 || ftruncate(fd.get(), 0) != 0 || !WriteAll(fd.get(), data) ||
+      fsync(fd.get()) != 0 ||
+      rename(temporary.c_str(), path.c_str()) != 0) {
+    unlink(temporary.c_str());  // still ours: the lock is held until fd is closed
+    return false;
+  }
+  if (!fd.Close()) {
+    return false;
+  }
+  const GText folder(g_path_get_dirname(path.c_str()));
+  FileDescriptor dir(open(folder.get(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // A file system that cannot sync a folder (EINVAL) has nothing more to give.
+  return dir.get() >= 0 && (fsync(dir.get()) == 0 || errno == EINVAL);
 }
 
 bool IsPlain(char16_t unit) {
@@ -174,15 +272,9 @@ bool SetPreference(std::u16string_view key, std::u16string_view value) {
   if (g_mkdir_with_parents(folder.get(), 0700) != 0) {
     return false;
   }
-  // A temporary file, synced and renamed over the old one. Durable even for the first write:
-  // the key file's own save syncs only a file that exists already.
   gsize length = 0;
   const GText data(g_key_file_to_data(file.get(), &length, nullptr));
-  return data && g_file_set_contents_full(path.c_str(), data.get(), static_cast<gssize>(length),
-                                          static_cast<GFileSetContentsFlags>(
-                                              G_FILE_SET_CONTENTS_CONSISTENT |
-                                              G_FILE_SET_CONTENTS_DURABLE),
-                                          0666, nullptr);
+  return data && WriteDurably(path, std::string_view(data.get(), length));
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 // The application's stored preferences: one GKeyFile, $XDG_CONFIG_HOME/vur/preferences
-// (default ~/.config/vur/preferences), written out atomically on every change. Any key
+// (default ~/.config/vur/preferences), written out atomically on every change, always
+// through the one temporary file preferences.new beside it (a save killed midway leaves
+// that file, which the next save takes over; saves at the same time take turns). Any key
 // text is kept exactly: keys are stored in a reversible encoding that the key-file format
 // can hold. A file that cannot be parsed reads as holding nothing, and the next write
 // keeps it, renamed, beside the new one.

@@ -4,7 +4,8 @@ A driver stores one product after another as subscribed and prints each one once
 it is killed at a random moment, 100 times over the same preference folder. After every
 kill the file must parse as a key file and hold exactly what was stored before, the
 products the driver reported, and at most the one it was storing when it died. No file may
-ever be set aside as unreadable.
+ever be set aside as unreadable, and every save goes through the one temporary name, so
+the kills leave at most that one file behind.
 """
 import os
 import random
@@ -74,10 +75,13 @@ class PreferencesUnderSigkill(unittest.TestCase):
                 files = os.listdir(self.folder)
                 self.assertFalse([f for f in files if "unreadable" in f],
                                  "a readable file was set aside (seed %d)" % seed)
-                stray = len([f for f in files if f != "preferences"])
-        # Temporary files of interrupted saves are left behind; they never replace the file.
-        print("seed %d: %d products stored, %d temporary files left by kills" %
-              (seed, len(expected), stray))
+                others = [f for f in files if f != "preferences"]
+                self.assertIn(others, ([], ["preferences.new"]),
+                              "run %d (seed %d): files beside the preferences" % (run, seed))
+                stray += len(others)
+        # A kill inside a save leaves its temporary file; the next save takes it over.
+        print("seed %d: %d products stored, a temporary file left after %d of %d kills" %
+              (seed, len(expected), stray, RUNS))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Preferences.h"
@@ -164,6 +165,60 @@ TEST_F(PreferencesTest, UnwritableFolderReportsFailure) {
   EXPECT_FALSE(platform::SetPreference(u"k", u"1"));
   EXPECT_FALSE(platform::HasPreference(u"k"));
   fs::remove(folder);
+}
+
+// Every save goes through one temporary name: what a killed save left there is taken over,
+// never read, and gone once the save is done. Whatever else stands at that name is not
+// written through.
+TEST_F(PreferencesTest, LeftoverTemporaryFileIsTakenOver) {
+  const std::string path = platform::PreferencesPath();
+  const std::string temporary = path + ".new";
+  const std::string outside = fs::path(path).parent_path().parent_path() / "outside";
+  WriteText(outside, "not to be touched");
+  const std::string junk = std::string(100000, 'x') + "\n[[[";
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "symbolic link" : "file left by a killed save");
+    if (link) {
+      fs::create_symlink(outside, temporary);
+    } else {
+      WriteText(temporary, junk);
+    }
+    ASSERT_TRUE(platform::SetPreference(u"k", link ? u"2" : u"1"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_EQ(platform::GetPreference(u"k"), link ? u"2" : u"1");
+    EXPECT_EQ(ReadText(path).find("xxx"), std::string::npos);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+  }
+  EXPECT_EQ(ReadText(outside), "not to be touched");
+  EXPECT_FALSE(fs::exists(path + ".unreadable"));
+  fs::remove(outside);
+}
+
+// Saves racing for the one temporary file take turns: none fails, and the file they leave
+// parses (interleaved writes would leave a mix of two files).
+TEST_F(PreferencesTest, SimultaneousSavesNeverMixTheirFiles) {
+  constexpr int kThreads = 6;
+  constexpr int kSaves = 30;
+  std::vector<std::thread> savers;
+  for (int t = 0; t < kThreads; ++t) {
+    savers.emplace_back([t] {
+      const std::u16string value(4000, static_cast<char16_t>(u'a' + t));
+      for (int n = 0; n < kSaves; ++n) {
+        const std::string key = "t" + std::to_string(t);
+        EXPECT_TRUE(platform::SetPreference(std::u16string(key.begin(), key.end()), value));
+      }
+    });
+  }
+  for (auto& saver : savers) {
+    saver.join();
+  }
+  EXPECT_FALSE(KeysOnDisk().empty());
+  const std::string path = platform::PreferencesPath();
+  EXPECT_FALSE(fs::exists(path + ".unreadable"));
+  EXPECT_FALSE(fs::exists(path + ".new"));
+  ASSERT_TRUE(platform::SetPreference(u"last", u"1"));
+  EXPECT_TRUE(KeysOnDisk().count(u"last"));
 }
 
 }  // namespace
