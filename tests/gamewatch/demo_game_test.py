@@ -4,7 +4,6 @@ import os
 import re
 import subprocess
 import tempfile
-import time
 import unittest
 
 from harness import xserver
@@ -15,13 +14,7 @@ LIMIT = 60  # seconds; an upper bound for events, never a pause
 
 
 def wait_for(predicate, what, timeout=LIMIT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise AssertionError("timed out waiting for " + what)
+    return xserver.wait_for(predicate, what, timeout)
 
 
 def read(path):

@@ -5,7 +5,6 @@ opened itself still runs. The game must not see the GDK_GL the launcher set for 
 import os
 import signal
 import tempfile
-import time
 import unittest
 
 from harness import bundle, xserver
@@ -118,13 +117,7 @@ def end_if_running(pid):
 
 
 def wait_for(predicate, what, timeout=LIMIT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise AssertionError("timed out waiting for " + what)
+    return xserver.wait_for(predicate, what, timeout)
 
 
 if __name__ == "__main__":

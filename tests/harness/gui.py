@@ -11,6 +11,8 @@ import subprocess
 import threading
 import time
 
+from harness import xserver
+
 DEFAULT_TIMEOUT = 30
 
 
@@ -229,3 +231,18 @@ def wait_for_window_named(xserver, name, timeout=DEFAULT_TIMEOUT):
 def active_window(xserver):
     r = xserver.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
     return int(r.stdout.strip()) if r.returncode == 0 and r.stdout.strip() else None
+
+
+class ProbeTestCase(xserver.XServerTestCase):
+    """Tests sharing one X server and one active probe showing `window` of the file `ui`."""
+
+    ui = None
+    window = "VUR"
+    probe_options = ()
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.p = Probe(cls.x, cls.ui, cls.window, *cls.probe_options)
+        cls.addClassCleanup(cls.p.stop)  # class cleanups run last first: before the X server
+        cls.p.activate()

@@ -10,13 +10,15 @@ import time
 import unittest
 
 
-def _wait_until(predicate, timeout, what):
+def wait_for(predicate, what, timeout=60):
+    """The predicate's first true value, looked at every 20 ms until timeout seconds."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        if predicate():
-            return
+        value = predicate()
+        if value:
+            return value
         time.sleep(0.02)
-    raise TimeoutError("timed out waiting for " + what)
+    raise AssertionError("timed out waiting for " + what)
 
 
 class XServer:
@@ -62,7 +64,7 @@ class XServer:
             self.openbox = subprocess.Popen(
                 ["openbox", "--sm-disable"], env=self.env,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            _wait_until(self._wm_running, 30, "openbox")
+            wait_for(self._wm_running, "openbox", 30)
 
     def _wm_running(self):
         # A window manager announces itself by owning WM_S0 (ICCCM); xprop shows the

@@ -2,7 +2,7 @@
 sequences through the five-flag walk, a key reaching a focused edit field, auto-repeat."""
 import unittest
 
-from harness import gui, xserver
+from harness import gui
 
 UI = gui.source_path("resources", "VUR.ui")
 
@@ -49,18 +49,9 @@ def keys_only(messages):
     return [m for m in messages if m[0] in ("WM_KEYDOWN", "WM_KEYUP", "WM_CHAR")]
 
 
-class MainWindowKeysTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
-        cls.p = gui.Probe(cls.x, UI, "VUR")
-        cls.p.activate()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.p.stop()
-        cls.x.stop()
+class MainWindowKeysTest(gui.ProbeTestCase):
+    ui = UI
+    window = "VUR"
 
     def setUp(self):
         self.p.sync()
@@ -86,18 +77,10 @@ class MainWindowKeysTest(unittest.TestCase):
                 self.assertTrue(all(m[2] == "0" and m[3] == "null" for m in got), got)
 
 
-class EditFieldKeysTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
-        cls.p = gui.Probe(cls.x, UI, "TellAFriend", "--focus", "1111:4")
-        cls.p.activate()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.p.stop()
-        cls.x.stop()
+class EditFieldKeysTest(gui.ProbeTestCase):
+    ui = UI
+    window = "TellAFriend"
+    probe_options = ("--focus", "1111:4")
 
     def test_letter_gives_keydown_char_and_reaches_the_field(self):
         self.p.command("focus 1111:4", "FOCUSED")

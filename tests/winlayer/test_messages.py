@@ -3,24 +3,15 @@ delivers custom messages only to windows that list them; InvalidateRect never dr
 inside the call and asks for exactly what it is given."""
 import unittest
 
-from harness import gui, xserver
+from harness import gui
 
 UI = gui.source_path("resources", "VUR.ui")
 
 
-class MessagesTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
-        cls.p = gui.Probe(cls.x, UI, "VUR", "--custom", "1234", "--custom", "40000",
-                           "--custom", "50000")
-        cls.p.activate()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.p.stop()
-        cls.x.stop()
+class MessagesTest(gui.ProbeTestCase):
+    ui = UI
+    window = "VUR"
+    probe_options = ("--custom", "1234", "--custom", "40000", "--custom", "50000")
 
     def setUp(self):
         self.p.sync()

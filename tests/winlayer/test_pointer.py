@@ -2,7 +2,7 @@
 counting, the right-button rule, modifier flags, moves and drags, the title bar."""
 import unittest
 
-from harness import gui, xserver
+from harness import gui
 
 UI = gui.source_path("resources", "VUR.ui")
 
@@ -11,18 +11,9 @@ def point(x, y):
     return str(((y & 0xFFFF) << 16) | (x & 0xFFFF))
 
 
-class PointerTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
-        cls.p = gui.Probe(cls.x, UI, "VUR")
-        cls.p.activate()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.p.stop()
-        cls.x.stop()
+class PointerTest(gui.ProbeTestCase):
+    ui = UI
+    window = "VUR"
 
     def setUp(self):
         # Each case starts with nothing pending and the pointer parked on the content,
@@ -149,21 +140,12 @@ class PointerTest(unittest.TestCase):
                                                      ("WM_LBUTTONUP", "0", point(351, 0))])
 
 
-class EditFieldMovesTest(unittest.TestCase):
+class EditFieldMovesTest(gui.ProbeTestCase):
     """A main window with edit fields over its content view (the dialog window's layout
     taken as a main window): moves between a field and the view."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
-        cls.p = gui.Probe(cls.x, UI, "TellAFriend")
-        cls.p.activate()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.p.stop()
-        cls.x.stop()
+    ui = UI
+    window = "TellAFriend"
 
     def input(self, *args):
         gui.xdotool(self.x, *args)
