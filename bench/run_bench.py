@@ -46,14 +46,7 @@ def children(pid):
         return []
 
 
-def end(proc):
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+end = xserver.end_process
 
 
 class Lines:

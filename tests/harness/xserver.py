@@ -21,6 +21,17 @@ def wait_for(predicate, what, timeout=60):
     raise AssertionError("timed out waiting for " + what)
 
 
+def end_process(proc, grace=10):
+    """Ends a child we started: asked first, killed after grace seconds; reaped either way."""
+    if proc is not None and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(grace)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
 class XServer:
     """with XServer(wm=True) as x: subprocess.run(..., env=x.env)"""
 
@@ -75,13 +86,7 @@ class XServer:
 
     def stop(self):
         for proc in (self.openbox, self.xvfb):
-            if proc and proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(10)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            end_process(proc)
         self.openbox = self.xvfb = None
 
     def run(self, args, **kw):

@@ -109,13 +109,7 @@ class ScreenRun:
             self.cond.notify_all()
 
     def stop(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        xserver.end_process(self.proc)
         # The pipes are not closed here: a process the launcher started (a URL handler)
         # may still hold them, and closing would wait for the reader thread. They go
         # with the Popen object.
