@@ -63,6 +63,11 @@ class FileDescriptor {
 enum class LoadResult { kLoaded, kMissing, kUnparsable };
 
 LoadResult Load(GKeyFile* file, const std::string& path) {
+  // Only a regular file can hold preferences; reading a FIFO in its place would block.
+  struct stat info;
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    return LoadResult::kUnparsable;
+  }
   GError* raw = nullptr;
   if (g_key_file_load_from_file(file, path.c_str(), G_KEY_FILE_KEEP_COMMENTS, &raw)) {
     return LoadResult::kLoaded;

@@ -1,5 +1,7 @@
 // The stored preferences: reversible key encoding, values on disk when the call returns,
 // products kept apart, any value counting as subscribed, and an unparsable file kept.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <glib.h>
@@ -156,6 +158,24 @@ TEST_F(PreferencesTest, UnparsableFileIsKeptBesideTheNewOne) {
   EXPECT_EQ(ReadText(path + ".unreadable"), first);  // never replaced
   EXPECT_EQ(ReadText(path + ".unreadable.1"), second);
   EXPECT_TRUE(GetSubscribed(&name));
+}
+
+TEST_F(PreferencesTest, FifoOrFolderInThePlaceOfTheFileHoldsNothingAndIsKept) {
+  const std::string path = platform::PreferencesPath();
+  const std::u16string name = u"Odd";
+  fs::create_directories(fs::path(path).parent_path());
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_FALSE(GetSubscribed(&name));  // without blocking on the FIFO
+  SetSubscribed(&name);
+  EXPECT_TRUE(GetSubscribed(&name));
+  EXPECT_TRUE(fs::is_fifo(path + ".unreadable"));
+
+  fs::remove(path);
+  fs::create_directory(path);
+  EXPECT_FALSE(GetSubscribed(&name));
+  SetSubscribed(&name);
+  EXPECT_TRUE(GetSubscribed(&name));
+  EXPECT_TRUE(fs::is_directory(path + ".unreadable.1"));
 }
 
 TEST_F(PreferencesTest, UnwritableFolderReportsFailure) {
