@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "product/MemBuffer.h"
+#include "tests/support/TempDir.h"
 #include "tools/vurpack/ContainerWriter.h"
 
 namespace {
@@ -34,23 +35,7 @@ bool Open(MemBuffer& buffer, const std::vector<uint8_t>& bytes, const std::strin
   return buffer.InitFromBytes(bytes, key.c_str());
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/vur-container-XXXXXX";
-    m_path = mkdtemp(pattern);
-  }
-  ~TempDir() { std::filesystem::remove_all(m_path); }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
-};
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testsupport::TempDir;
 
 TEST(MemBuffer, RoundTripOfEveryFieldKind) {
   RecordWriter record;
@@ -170,10 +155,10 @@ TEST(MemBuffer, FilesOverTheLimitMissingOrNotRegularAreRejected) {
   TempDir dir;
   RecordWriter big;
   big.Raw(std::vector<uint8_t>(MemBuffer::kCapacity - 18, 0x01));  // one byte over
-  WriteFile(dir.File("over.vur"), Container(big));
+  dir.Write("over.vur", Container(big));
   RecordWriter small;
   small.Narrow("fine");
-  WriteFile(dir.File("ok.vur"), Container(small));
+  dir.Write("ok.vur", Container(small));
   ASSERT_EQ(mkfifo(dir.File("fifo.vur").c_str(), 0600), 0);
   std::filesystem::create_directory(dir.File("folder.vur"));
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pivlet/CursorHeader.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -77,23 +78,7 @@ TEST(CursorHotSpot, TypeAndCountAreNotLookedAt) {
   EXPECT_EQ(hot->y, 8);
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/pivlet-header-XXXXXX";
-    m_path = mkdtemp(pattern);
-  }
-  ~TempDir() { std::system(("rm -rf '" + m_path + "'").c_str()); }
-  std::string File(const std::string& name, const std::string& contents) const {
-    const std::string path = m_path + "/" + name;
-    std::ofstream(path, std::ios::binary) << contents;
-    return path;
-  }
-  const std::string& path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
+using testsupport::TempDir;
 
 TEST(CursorHeaderFile, KeepsAtMostTheFirstFortyBytes) {
   const TempDir dir;
@@ -102,17 +87,17 @@ TEST(CursorHeaderFile, KeepsAtMostTheFirstFortyBytes) {
     contents += static_cast<char>(i);
   }
   std::array<std::byte, kCursorHeaderBytes> buffer{};
-  const auto header = ReadCursorHeader(dir.File("long.cur", contents).c_str(), buffer);
+  const auto header = ReadCursorHeader(dir.Write("long.cur", contents).c_str(), buffer);
   ASSERT_TRUE(header);
   ASSERT_EQ(header->size(), kCursorHeaderBytes);
   EXPECT_EQ(std::to_integer<int>((*header)[39]), 39);
 
-  const auto shortHeader = ReadCursorHeader(dir.File("short.cur", "0123456789").c_str(), buffer);
+  const auto shortHeader = ReadCursorHeader(dir.Write("short.cur", "0123456789").c_str(), buffer);
   ASSERT_TRUE(shortHeader);
   EXPECT_EQ(shortHeader->size(), 10u);
   EXPECT_FALSE(ReadCursorHotSpot(*shortHeader));
 
-  const auto empty = ReadCursorHeader(dir.File("empty.cur", "").c_str(), buffer);
+  const auto empty = ReadCursorHeader(dir.Write("empty.cur", "").c_str(), buffer);
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->size(), 0u);
 }
@@ -120,15 +105,15 @@ TEST(CursorHeaderFile, KeepsAtMostTheFirstFortyBytes) {
 TEST(CursorHeaderFile, NothingForWhatIsNoReadableRegularFile) {
   const TempDir dir;
   std::array<std::byte, kCursorHeaderBytes> buffer{};
-  const std::string fifo = dir.path() + "/fifo";
+  const std::string fifo = dir.Path() + "/fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string unreadable = dir.File("locked.cur", std::string(40, 'x'));
+  const std::string unreadable = dir.Write("locked.cur", std::string(40, 'x'));
   ASSERT_EQ(chmod(unreadable.c_str(), 0), 0);
   const bool rootReadsAnyway = access(unreadable.c_str(), R_OK) == 0;
 
   EXPECT_FALSE(ReadCursorHeader(nullptr, buffer));
-  EXPECT_FALSE(ReadCursorHeader((dir.path() + "/missing.cur").c_str(), buffer));
-  EXPECT_FALSE(ReadCursorHeader(dir.path().c_str(), buffer));  // a folder
+  EXPECT_FALSE(ReadCursorHeader((dir.Path() + "/missing.cur").c_str(), buffer));
+  EXPECT_FALSE(ReadCursorHeader(dir.Path().c_str(), buffer));  // a folder
   EXPECT_FALSE(ReadCursorHeader(fifo.c_str(), buffer));        // and it must not hang
   if (!rootReadsAnyway) {
     EXPECT_FALSE(ReadCursorHeader(unreadable.c_str(), buffer));

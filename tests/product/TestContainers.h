@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "product/MemBuffer.h"
+#include "tests/support/TempDir.h"
 #include "tools/vurpack/ContainerWriter.h"
 
 namespace producttest {
@@ -65,26 +66,6 @@ inline std::vector<uint8_t> Scramble(const std::vector<uint8_t>& record) {
   return vurpack::ScrambleContainer(record, BuildContainerKey(kKeyText), kMask);
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/vur-product-XXXXXX";
-    m_path = mkdtemp(pattern);
-  }
-  ~TempDir() { std::filesystem::remove_all(m_path); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& Path() const { return m_path; }
-
-  std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-    const std::string path = m_path + "/" + name;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
-  }
-
- private:
-  std::string m_path;
-};
+using testsupport::TempDir;
 
 }  // namespace producttest
