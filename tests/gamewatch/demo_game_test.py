@@ -6,7 +6,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import xserver
+from harness import xserver, files
 
 GAME = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "DemoGame")
 BACKGROUND = (28, 40, 64)
@@ -18,11 +18,7 @@ def wait_for(predicate, what, timeout=LIMIT):
 
 
 def read(path):
-    try:
-        with open(path) as f:
-            return f.read()
-    except FileNotFoundError:
-        return ""
+    return files.read_text(path, "")
 
 
 @unittest.skipUnless(os.path.exists(GAME) and xserver.have_tools("Xvfb", "openbox", "xdotool", "xwininfo"),

@@ -12,6 +12,7 @@ import tempfile
 import unittest
 
 from harness import bundle, xserver
+from harness.files import read_text as read
 
 BIN = os.environ.get("VUR_BIN_DIR", "")
 LIMIT = 60  # seconds; only an upper bound against a hang
@@ -183,12 +184,6 @@ class LauncherStartsGamesTest(unittest.TestCase):
         self.assertEqual(read(report), "started\nshown\nquit timer\n")
 
 
-def read(path):
-    try:
-        with open(path) as f:
-            return f.read()
-    except FileNotFoundError:
-        return None
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ import tempfile
 import unittest
 
 from harness import bundle, xserver
+from harness.files import read_text as read
 
 try:
     from screens import screenrun
@@ -27,12 +28,6 @@ echo "GDK_GL=${GDK_GL-<absent>}" > "$GW_DIR/game"
 """
 
 
-def read(path):
-    try:
-        with open(path) as f:
-            return f.read()
-    except FileNotFoundError:
-        return None
 
 
 def register_browser(data_home, config_home, script):
