@@ -16,44 +16,22 @@
 #endif
 
 #include "platform/BundlePath.h"
+#include "platform/LittleEndian.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
 constexpr size_t kMaxUtf16Units = 65536;
 
-// Closes a POSIX file descriptor when it goes out of scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : m_fd(fd) {}
-  ~FileDescriptor() {
-    if (m_fd >= 0) {
-      close(m_fd);
-    }
+// Reads the whole file into the buffer; false on a read error or when it holds more than fits.
+bool ReadWhole(int fd, unsigned char* buffer, size_t capacity, size_t* length) {
+  const std::optional<size_t> filled =
+      platform::ReadUpTo(fd, std::span(reinterpret_cast<std::byte*>(buffer), capacity));
+  std::byte extra;
+  if (!filled || (*filled == capacity && read(fd, &extra, 1) > 0)) {
+    return false;
   }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return m_fd; }
-
- private:
-  int m_fd;
-};
-
-// Reads up to capacity bytes; sets *tooLarge when the file holds more than that.
-bool ReadAll(int fd, unsigned char* buffer, size_t capacity, size_t* length, bool* tooLarge) {
-  size_t total = 0;
-  while (total < capacity) {
-    const ssize_t n = read(fd, buffer + total, capacity - total);
-    if (n < 0) {
-      return false;
-    }
-    if (n == 0) {
-      break;
-    }
-    total += static_cast<size_t>(n);
-  }
-  unsigned char extra;
-  *tooLarge = total == capacity && read(fd, &extra, 1) > 0;
-  *length = total;
+  *length = *filled;
   return true;
 }
 
@@ -123,14 +101,11 @@ bool MemBuffer::LoadFile(const std::string& path) {
   }
   // Non-blocking so that a FIFO in the container's place cannot hang the launcher; only a
   // regular file is a container.
-  FileDescriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const platform::FileDescriptor fd = platform::OpenRegularFile(path);
   struct stat info;
   size_t length = 0;
-  bool tooLarge = false;
-  if (fd.get() < 0 || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      info.st_size > kCapacity ||
-      !ReadAll(fd.get(), m_data, static_cast<size_t>(kCapacity), &length, &tooLarge) ||
-      tooLarge) {
+  if (!fd.valid() || fstat(fd.get(), &info) != 0 || info.st_size > kCapacity ||
+      !ReadWhole(fd.get(), m_data, static_cast<size_t>(kCapacity), &length)) {
     Release();
     return false;
   }
@@ -167,9 +142,7 @@ bool MemBuffer::UnHaxorData666(const char* key) {
     block[i] ^= block[i % 8];
   }
   // Bytes 8 to 11 lie inside the 1 MiB buffer even for a shorter file (zeros there).
-  const uint32_t stored = static_cast<uint32_t>(block[8]) | (static_cast<uint32_t>(block[9]) << 8) |
-                          (static_cast<uint32_t>(block[10]) << 16) |
-                          (static_cast<uint32_t>(block[11]) << 24);
+  const uint32_t stored = platform::DecodeU32LE(block + 8);
   if (length <= 16) {
     return stored == 0;
   }
@@ -339,8 +312,7 @@ bool MemBuffer::ReadInt32(int* out) {
     return false;
   }
   const unsigned char* p = m_data + m_position;
-  *out = static_cast<int>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+  *out = static_cast<int>(platform::DecodeU32LE(p));
   m_position += 4;
   return true;
 }

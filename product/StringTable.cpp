@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/LittleEndian.h"
 #include "platform/TextCodec.h"
 
 namespace product {
@@ -24,9 +25,7 @@ bool ReadCount(std::span<const unsigned char> data, int position, int32_t* count
     return false;
   }
   const unsigned char* p = data.data() + position;
-  *count = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                (static_cast<uint32_t>(p[2]) << 16) |
-                                (static_cast<uint32_t>(p[3]) << 24));
+  *count = static_cast<int32_t>(platform::DecodeU32LE(p));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/LittleEndian.h"
 #include "platform/TextCodec.h"
 #include "product/MemBuffer.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr int kUpperWidth = 700, kUpperHeight = 300;
 constexpr int kLowerWidth = 700, kLowerHeight = 397;
-
-uint32_t Le32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
 
 std::string Printable(const std::u16string& key) {
   return platform::Utf16ToUtf8(key);
@@ -46,7 +42,7 @@ bool CheckFile(const std::string& path, ContainerReport* report) {
 void NoteChecksums(const MemBuffer& buffer, ContainerReport* report) {
   const auto bytes = buffer.Bytes();
   std::copy(bytes.begin(), bytes.begin() + 8, report->mask.begin());
-  report->storedChecksum = Le32(bytes.data() + 8);
+  report->storedChecksum = platform::DecodeU32LE(bytes.data() + 8);
   uint32_t sum = 0;
   for (int i = 16; i < buffer.m_length; ++i) {
     sum += bytes[static_cast<size_t>(i)];
