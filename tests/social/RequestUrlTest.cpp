@@ -117,6 +117,7 @@ TEST(BuildSubscribeUrl, Table) {
       {kSub, u"100%", u"%%s@b.c", "http://h/sub?p=100%25&m=%25%25s%40b.c"},
       {kSub, u"G", u"%d@b.c", "http://h/sub?p=G&m=%25d%40b.c"},
       {kSub, u"Caf\u00e9", u"\u00e9@b.c", "http://h/sub?p=Caf%8E&m=%8E%40b.c"},
+      {kSub, u"\u2206 \uF8FF", u"\u2206@b.c", "http://h/sub?p=%C6%20%F0&m=%C6%40b.c"},
       {kSub, nullptr, u"a@b.c", "http://h/sub?p=&m=a%40b.c"},
       {kSub, u"\u0141\u00f3d\u017a", u"a@b.c", nullptr},
       {kSub, u"G", u"\u0142@b.c", nullptr},

@@ -30,6 +30,7 @@ const Case kCases[] = {
     {u"@@.", false, "too short for the three stretches"},
     {u"\u00e9@\u00e8.\u00fc", true, "Mac Roman letters count as characters"},
     {u"\u00e9t\u00e9@caf\u00e9.fr", true, "accented address"},
+    {u"\u2206@\uF8FF.c", true, "increment and the Apple logo are Mac Roman (0xC6, 0xF0)"},
     {u"\u0142@b.c", false, "a letter without a Mac Roman byte fails"},
     {u"a@b.c\u4e2d", false, "one non-Mac-Roman character anywhere fails"},
     {u"a@b.c\U0001F600", false, "a character beyond the basic plane fails"},
