@@ -9,7 +9,9 @@
 #include "platform/BundlePath.h"
 #include "platform/TextCodec.h"
 #include "platform/Workspace.h"
+#include "product/StartScreenHook.h"
 #include "product/Vur.h"
+#include "screens/ShowVurWindow.h"
 
 Vur* g_pVURLock = nullptr;
 
@@ -20,6 +22,7 @@ int main() {
   // Line 1 came from Mac Roman bytes, so it always goes back to the same bytes.
   const std::string keyText = platform::Utf16ToMacRoman(lines[0]).value_or(std::string());
 
+  SetStartScreenOpener(&ShowVurWindow);
   g_pVURLock = new Vur(keyText.c_str());
 
   if (g_pVURLock->m_bRunGame) {

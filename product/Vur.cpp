@@ -8,8 +8,8 @@
 #include "platform/TextCodec.h"
 #include "product/MemBuffer.h"
 #include "product/ProductRecord.h"
+#include "product/StartScreenHook.h"
 #include "product/StringTable.h"
-#include "screens/ShowVurWindow.h"
 #include "winlayer/TextStyle.h"
 
 Vur* g_pVur = nullptr;
@@ -93,7 +93,7 @@ void Vur::Construct(const char* keyText, const std::string* containerPath) {
     m_bRunGame = true;
     return;
   }
-  ShowVurWindow(this);
+  OpenStartScreen(this);
 }
 
 Vur::~Vur() {

@@ -2,19 +2,12 @@
 // it goes on the screen, and the hover zones. All in whole pixels, origin top left.
 #pragma once
 
+#include "social/BandCopy.h"
+
 namespace screen {
 
 struct Rect {
   int x;
-  int y;
-  int width;
-  int height;
-};
-
-struct Copy {
-  int xSource;
-  int ySource;
-  int x;  // target: in the band (g_hBmpDc) or on the screen, as the use says
   int y;
   int width;
   int height;
@@ -37,11 +30,11 @@ inline constexpr int kUpperHeight = 300;
 inline constexpr int kBandTop = 300;
 inline constexpr int kBandHeight = 150;
 
-// Copied into the band when the screen opens (and the badge once subscribed).
+// Copied into the band when the screen opens.
 inline constexpr Copy kLeftBanner = {223, 153, 42, 6, 170, 92};
 inline constexpr Copy kLinkButton = {0, 311, 24, 99, 209, 39};
 inline constexpr Copy kPanel = {474, 150, 458, 3, 226, 131};
-inline constexpr Copy kBadge = {0, 153, 460, 6, 221, 85};
+// kBadge (social/BandCopy.h) too, once subscribed: the subscription copies it as well.
 
 // Painted over the screen while their hover flag is set.
 inline constexpr Copy kPlayHigh = {478, 281, 236, 379, 222, 51};

@@ -10,9 +10,9 @@
 
 #include "platform/TextCodec.h"
 #include "product/Vur.h"
-#include "screens/ScreenGlobals.h"
 #include "screens/ScreenLayout.h"
 #include "screens/StartScreen.h"
+#include "social/ScreenGlobals.h"
 
 namespace screen {
 

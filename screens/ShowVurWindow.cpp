@@ -13,11 +13,11 @@
 #include "platform/TextCodec.h"
 #include "product/MemBuffer.h"
 #include "product/Vur.h"
-#include "screens/ScreenGlobals.h"
 #include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
 #include "screens/SignupEditBox.h"
 #include "screens/StartScreen.h"
+#include "social/ScreenGlobals.h"
 #include "winlayer/Bitmap.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/Messages.h"
@@ -45,16 +45,12 @@ void LoadSkinPictures(const char* key) {
   buffer.Release();
 }
 
-void CopyInBand(const screen::Copy& c) {
-  BitBlt(g_hBmpDc, c.x, c.y, c.width, c.height, g_hBmpDc, c.xSource, c.ySource, 0);
-}
-
 void ComposeBand(bool subscribed) {
-  CopyInBand(screen::kLeftBanner);
-  CopyInBand(screen::kLinkButton);
-  CopyInBand(screen::kPanel);
+  screen::CopyInBand(screen::kLeftBanner);
+  screen::CopyInBand(screen::kLinkButton);
+  screen::CopyInBand(screen::kPanel);
   // The badge lies on the panel, so it comes after it.
-  if (subscribed) CopyInBand(screen::kBadge);
+  if (subscribed) screen::CopyInBand(screen::kBadge);
 }
 
 std::string Title(const Vur& vur) {

@@ -10,15 +10,15 @@
 
 #include "platform/UriOpener.h"
 #include "product/Vur.h"
-#include "screens/ScreenGlobals.h"
 #include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
+#include "social/ScreenGlobals.h"
 #include "social/Subscription.h"
 #include "social/TellAFriend.h"
 #include "social/TemplateExpander.h"
 #include "winlayer/Bitmap.h"
-#include "winlayer/Messages.h"
 #include "winlayer/MessageBox.h"
+#include "winlayer/Messages.h"
 #include "winlayer/Text.h"
 #include "winlayer/Window.h"
 

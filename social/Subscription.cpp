@@ -6,12 +6,12 @@
 #include <string>
 
 #include "product/Vur.h"
-#include "screens/ScreenGlobals.h"
+#include "social/BandCopy.h"
 #include "social/ControlText.h"
 #include "social/RequestUrl.h"
+#include "social/ScreenGlobals.h"
 #include "social/SimpleGetURL.h"
 #include "social/ValidateEmail.h"
-#include "winlayer/Bitmap.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Window.h"
@@ -62,8 +62,7 @@ void HandleJoined() {
     return;
   }
   g_pVur->Subscribed();
-  // The badge sits below the band in the same picture; the band is what the screen shows.
-  BitBlt(g_hBmpDc, 460, 6, 221, 85, g_hBmpDc, 0, 153, 0);
+  screen::CopyInBand(screen::kBadge);
   if (g_EditWnd != nullptr) {
     gtk_widget_destroy(g_EditWnd);
     g_EditWnd = nullptr;

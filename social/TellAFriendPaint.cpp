@@ -3,9 +3,9 @@
 #include <cairo.h>
 
 #include "product/Vur.h"
+#include "social/ButtonSheet.h"
 #include "social/TellAFriend.h"
 #include "social/TellAFriendParts.h"
-#include "winlayer/BitmapButton.h"
 #include "winlayer/Text.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "product/Vur.h"
-#include "screens/ScreenGlobals.h"
 #include "social/ControlText.h"
 #include "social/RequestUrl.h"
+#include "social/ScreenGlobals.h"
 #include "social/SimpleGetURL.h"
 #include "social/TellAFriendParts.h"
 #include "social/ValidateEmail.h"

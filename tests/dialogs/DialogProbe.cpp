@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/TextCodec.h"
+#include "social/ButtonSheet.h"
 #include "winlayer/Bitmap.h"
-#include "winlayer/BitmapButton.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/MessageBox.h"

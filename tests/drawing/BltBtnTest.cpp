@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelTools.h"
-#include "winlayer/BitmapButton.h"
+#include "social/ButtonSheet.h"
 
 using namespace drawtest;
 

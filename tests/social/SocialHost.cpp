@@ -26,8 +26,9 @@
 
 #include "platform/TextCodec.h"
 #include "product/MemBuffer.h"
+#include "product/StartScreenHook.h"
 #include "product/Vur.h"
-#include "screens/ScreenGlobals.h"
+#include "social/ScreenGlobals.h"
 #include "social/Subscription.h"
 #include "social/TellAFriend.h"
 #include "winlayer/Bitmap.h"
@@ -35,17 +36,12 @@
 #include "winlayer/Messages.h"
 #include "winlayer/Window.h"
 
-// The host stands in for the start screen: it owns the screen's globals, and a container
-// that launches at once never asks for the screen itself.
-bool ShowVurWindow(Vur*) {
+// The host stands in for the start screen and sets the screen's globals itself; a
+// container that launches at once never asks for the screen.
+bool RefuseStartScreen(Vur*) {
   std::fputs("social_host: the start screen was asked for\n", stderr);
   return false;
 }
-
-WindowRef g_hWnd = nullptr;
-ControlRef g_EditWnd = nullptr;
-CGContextRef g_hBmpDc = nullptr;
-CGContextRef g_hGameBmpDc = nullptr;
 
 // Repaint requests are counted on their way into the window layer (linked with
 // --wrap for this one function), so a test sees each request, not only the paints that
@@ -322,6 +318,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: social_host KEYTEXT\n", stderr);
     return 2;
   }
+  SetStartScreenOpener(&RefuseStartScreen);
   std::unique_ptr<Vur> settings(new Vur(argv[1]));
   if (!LoadLowerSkin()) {
     std::fputs("social_host: the lower skin picture cannot be decoded\n", stderr);

@@ -1,5 +1,5 @@
 // The start screen's shared globals: null until the screen makes them, null again after.
-#include "screens/ScreenGlobals.h"
+#include "social/ScreenGlobals.h"
 
 WindowRef g_hWnd = nullptr;
 ControlRef g_EditWnd = nullptr;

@@ -1,5 +1,7 @@
 // The start screen's shared globals, which the subscription and the tell-a-friend dialog
-// also use: the main window, the sign-up edit box and the lower skin picture.
+// also use: the main window, the sign-up edit box and the lower skin picture. They are
+// declared here, below the screen, so that neither folder includes the other; the screen
+// sets them, the social code only uses them.
 #pragma once
 
 #include "winlayer/WinTypes.h"
