@@ -30,7 +30,7 @@ std::string Shown(const std::u16string& text) {
   return "\"" + platform::PrintableLine(platform::Utf16ToUtf8(text)) + "\"";
 }
 
-void Complain(const std::string& line) { std::fprintf(stderr, "vur: %s\n", line.c_str()); }
+void Complain(const std::string& line) { platform::WriteDiagnosticLine("vur: " + line); }
 
 // The full path of the game as bytes, or nullopt (with the reason told) when line 2
 // cannot name a place inside the bundle.

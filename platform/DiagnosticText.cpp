@@ -1,6 +1,20 @@
 #include "platform/DiagnosticText.h"
 
+#include <cstdio>
+
 namespace platform {
+namespace {
+
+// Whether the last byte written through here ended a line; the stream starts on a fresh one.
+bool g_atLineStart = true;
+
+void Write(std::string_view bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+  std::fflush(stderr);
+  if (!bytes.empty()) g_atLineStart = bytes.back() == '\n';
+}
+
+}  // namespace
 
 std::string PrintableLine(std::string_view bytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -25,6 +39,15 @@ std::string PrintableLine(std::string_view bytes) {
     }
   }
   return out;
+}
+
+void WriteDiagnosticText(std::string_view bytes) { Write(bytes); }
+
+void WriteDiagnosticLine(std::string_view line) {
+  std::string text = g_atLineStart ? "" : "\n";
+  text.append(line);
+  text.push_back('\n');
+  Write(text);
 }
 
 }  // namespace platform

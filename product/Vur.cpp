@@ -1,9 +1,9 @@
 #include "product/Vur.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/DiagnosticText.h"
 #include "platform/Preferences.h"
 #include "platform/TextCodec.h"
 #include "product/MemBuffer.h"
@@ -120,9 +120,8 @@ int Vur::LoadStringMap(std::span<const unsigned char> data, int position) {
   if (next < 0) {
     return -1;
   }
-  // The block name is the launcher's one diagnostic: plain text, no line end.
-  std::fwrite(name.data(), 1, name.size(), stderr);
-  std::fflush(stderr);
+  // The block name goes out as plain text, without a line end.
+  platform::WriteDiagnosticText(name);
   if (name.empty()) {
     return next;
   }

@@ -137,9 +137,11 @@ class LauncherStartsGamesTest(unittest.TestCase):
                     self.assertIsNotNone(last, "the launcher ended before the game's last process")
                     self.assertFalse(pid_alive(int(last)), "the last process still ran when the launcher ended")
 
-                complaints = re.findall(r"vur: [^\n]*", stderr)
-                rest = re.sub(r"vur: [^\n]*\n?", "", stderr).replace(TABLE_NAME, "", 1)
-                self.assertEqual(rest, "", stderr)
+                # Each line of ours starts a line of its own, also after the block name,
+                # which is written without a line end.
+                complaints = re.findall(r"^vur: [^\n]*\n", stderr, re.MULTILINE)
+                rest = re.sub(r"^vur: [^\n]*\n", "", stderr, flags=re.MULTILINE)
+                self.assertEqual(rest, TABLE_NAME + ("\n" if complaints else ""), stderr)
                 if case.get("complaint"):
                     self.assertEqual(len(complaints), 1, stderr)
                     for words in case["complaint"]:
