@@ -3,6 +3,8 @@
 // (settings items, string table, picture blocks), against memcpy of 1 MiB, the least any
 // reader of that file has to do. scripts/bench runs both interleaved and compares medians.
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -151,9 +153,51 @@ void BM_PartUnscrambleInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_PartUnscrambleInMemory);
 
+long long MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The cold figures: one operation in a fresh process, as the launcher meets it at start,
+// the file in the page cache. The driver runs each mode many times, interleaved.
+int ColdMode(const std::string& mode, const char* path) {
+  if (mode == "--cold-write") {
+    const std::vector<uint8_t> bytes = OneMebibyteContainer();
+    FILE* out = std::fopen(path, "wb");
+    const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return out != nullptr && std::fclose(out) == 0 && written ? 0 : 1;
+  }
+  if (mode == "--cold-load") {
+    const std::string key = BuildContainerKey(kKeyText);
+    const long long start = MonotonicNs();
+    MemBuffer buffer;
+    product::ProductRecord record;
+    const bool read = buffer.InitFromPath(path, key.c_str()) &&
+                      product::ReadProductRecord(buffer, &record, nullptr) && record.upper.length > 0;
+    const long long end = MonotonicNs();
+    std::printf("ns %lld\n", end - start);
+    return read ? 0 : 1;
+  }
+  // --cold-memcpy: 1 MiB from memory already touched into pages the process never touched.
+  const std::vector<uint8_t> source = Noise(kSize, 3);
+  void* target = mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (target == MAP_FAILED) return 1;
+  const long long start = MonotonicNs();
+  std::memcpy(target, source.data(), kSize);
+  benchmark::DoNotOptimize(target);
+  benchmark::ClobberMemory();
+  const long long end = MonotonicNs();
+  std::printf("ns %lld\n", end - start);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]).rfind("--cold-", 0) == 0) {
+    return ColdMode(argv[1], argc > 2 ? argv[2] : "");
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;

@@ -89,56 +89,88 @@ def ratio(a, b):
 
 # --- start-up ---------------------------------------------------------------------------
 
-def startup_once(x, argv, extra_env, first_line):
-    env = dict(x.env)
-    env.update(extra_env)
-    proc = subprocess.Popen([BIN("bench_exec_stamp"), *argv], env=env, stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, text=True)
+WIDTH, HEIGHT = 700, 450
+PROBE = (350, 150)  # a pixel of the upper picture, which the first frame of each program shows
+
+
+def picture_colour(path, x, y):
+    """The RRGGBB of one pixel of a PNG, through ImageMagick."""
+    out = subprocess.run(["convert", "%s[1x1+%d+%d]" % (path, x, y), "-depth", "8", "rgb:-"],
+                         capture_output=True, check=True).stdout
+    return "%02x%02x%02x" % tuple(out[:3])
+
+
+def startup_once(x, argv, extra_env, colour):
+    """exec -> the first damage after which the window's probe pixel shows the picture; peak RSS."""
+    sx = (x.size[0] - WIDTH) // 2 + PROBE[0]  # centred, and no window manager: no frame
+    sy = (x.size[1] - HEIGHT) // 2 + PROBE[1]
+    watch = subprocess.Popen([BIN("bench_frame_watch"), str(sx), str(sy), colour, str(TIMEOUT)],
+                             env=x.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                             stdin=subprocess.DEVNULL, text=True)
+    proc = None
     try:
-        lines = Lines(proc)
-        _, exec_line = lines.wait("exec ")
-        drawn, _ = lines.wait(first_line)
+        watched = Lines(watch)
+        watched.wait("ready")
+        env = dict(x.env)
+        env.update(extra_env)
+        proc = subprocess.Popen([BIN("bench_exec_stamp"), *argv], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, text=True)
+        _, exec_line = Lines(proc).wait("exec ")
+        _, frame = watched.wait("frame ")
         hwm = vm_hwm_kib(proc.pid)
-        return (drawn - int(exec_line.split()[1])) / 1e6, hwm
+        return (int(frame.split()[1]) - int(exec_line.split()[1])) / 1e6, hwm
     finally:
         end(proc)
+        end(watch)
+
+
+def startup_rounds(build, runs, cpus=None):
+    """Every program once a round, the order rotating; the first round unmeasured."""
+    demo = os.path.join(build, "demo", "Demo")
+    vur = os.path.join(demo, "Contents", "MacOS", "vur")
+    upper = os.path.join(build, "demo", "skins", "upper.png")
+    lower = os.path.join(build, "demo", "skins", "lower.png")
+    colour = picture_colour(upper, *PROBE)
+    config = tempfile.mkdtemp(prefix="vur-bench-config-")
+    subjects = {
+        "floor": ([BIN("bench_floor_window"), upper], {}),
+        "naive": ([BIN("bench_naive_content"), upper, lower], {}),
+        "vur": ([vur], {"XDG_CONFIG_HOME": config}),
+    }
+    samples = {name: [] for name in subjects}
+    previous = os.sched_getaffinity(0)
+    if cpus is not None:
+        os.sched_setaffinity(0, cpus)  # the X server and every program inherit it
+    try:
+        with xserver.XServer(wm=False) as x:
+            for n in range(runs + 1):
+                order = list(subjects)[n % len(subjects):] + list(subjects)[:n % len(subjects)]
+                round_ = {}
+                for name in order:
+                    round_[name] = startup_once(x, *subjects[name], colour)
+                if n > 0:
+                    for name, value in round_.items():
+                        samples[name].append(value)
+    finally:
+        os.sched_setaffinity(0, previous)
+        shutil.rmtree(config, ignore_errors=True)
+    paired = lambda a, b, i: statistics.median(  # noqa: E731
+        ratio(sa[i], sb[i]) for sa, sb in zip(samples[a], samples[b]))
+    return {
+        "ms": {k: statistics.median(v[0] for v in s) for k, s in samples.items()},
+        "rss_kib": {k: statistics.median(v[1] for v in s) for k, s in samples.items()},
+        "vur_over_floor": paired("vur", "floor", 0),
+        "vur_over_naive": paired("vur", "naive", 0),
+        "naive_over_floor": paired("naive", "floor", 0),
+        "rss_vur_over_floor": paired("vur", "floor", 1),
+        "samples_ms": {k: [round(v[0], 1) for v in s] for k, s in samples.items()},
+    }
 
 
 def bench_startup(build, runs):
-    demo = os.path.join(build, "demo", "Demo")
-    vur = os.path.join(demo, "Contents", "MacOS", "vur")
-    picture = os.path.join(build, "demo", "skins", "upper.png")
-    config = tempfile.mkdtemp(prefix="vur-bench-config-")
-    subjects = {
-        "floor": ([BIN("bench_floor_window"), picture], {"VUR_REPORT_FIRST_DRAW": "1"},
-                  "first-draw "),
-        "vur": ([vur], {"VUR_REPORT_ORIGIN": "1", "XDG_CONFIG_HOME": config}, "vur: paint 1 "),
-        # Not a floor: the bare window plus one line of text, to show what text costs.
-        "floor+text": ([BIN("bench_floor_window"), picture],
-                       {"VUR_REPORT_FIRST_DRAW": "1", "VUR_FLOOR_TEXT": "1"}, "first-draw "),
-        # Not a floor either: the same, also linked with libcurl and Boost.Regex.
-        "floor+text+libs": ([BIN("bench_floor_window_libs"), picture],
-                            {"VUR_REPORT_FIRST_DRAW": "1", "VUR_FLOOR_TEXT": "1"}, "first-draw "),
-    }
-    results = {name: ([], []) for name in subjects}
-    with xserver.XServer(wm=False) as x:
-        for name in subjects:  # one unmeasured run each: page cache, font cache
-            startup_once(x, *subjects[name])
-        for n in range(runs):
-            order = list(subjects)[n % len(subjects):] + list(subjects)[:n % len(subjects)]
-            for name in order:
-                ms, hwm = startup_once(x, *subjects[name])
-                results[name][0].append(ms)
-                results[name][1].append(hwm)
-    shutil.rmtree(config, ignore_errors=True)
-    med = {name: (statistics.median(t), statistics.median(m)) for name, (t, m) in results.items()}
-    return {
-        "startup_ms": {k: v[0] for k, v in med.items()},
-        "startup_ratio": ratio(med["vur"][0], med["floor"][0]),
-        "rss_kib": {k: v[1] for k, v in med.items()},
-        "rss_ratio": ratio(med["vur"][1], med["floor"][1]),
-        "startup_samples_ms": {k: v[0] for k, v in results.items()},
-    }
+    two = set(sorted(os.sched_getaffinity(0))[:2])
+    return {"startup_all_cpus": startup_rounds(build, runs),
+            "startup_two_cpus": startup_rounds(build, runs, two)}
 
 
 # --- container --------------------------------------------------------------------------
@@ -157,6 +189,27 @@ def bench_container(runs):
     return {
         "container_us": medians,
         "container_ratio": ratio(medians["BM_ContainerLoadAndRecord"], floor),
+    }
+
+
+def bench_container_cold(runs):
+    """One load and record read in a fresh process against one memcpy into fresh pages."""
+    folder = tempfile.mkdtemp(prefix="vur-bench-cold-")
+    path = os.path.join(folder, "vur.vur")
+    subprocess.run([BIN("bench_container"), "--cold-write", path], check=True)
+    modes = ["--cold-load", "--cold-memcpy"]
+    samples = {m: [] for m in modes}
+    for n in range(runs + 1):
+        for mode in (modes if n % 2 == 0 else modes[::-1]):
+            out = subprocess.run([BIN("bench_container"), mode, path], capture_output=True,
+                                 text=True, check=True).stdout
+            if n > 0:
+                samples[mode].append(int(out.split()[1]) / 1e3)
+    shutil.rmtree(folder, ignore_errors=True)
+    return {
+        "container_cold_us": {m.split("-")[-1]: statistics.median(v) for m, v in samples.items()},
+        "container_cold_ratio": statistics.median(
+            ratio(a, b) for a, b in zip(samples["--cold-load"], samples["--cold-memcpy"])),
     }
 
 
@@ -294,29 +347,35 @@ def machine():
     return "%d CPUs (%s), %d MiB memory" % (os.cpu_count(), model, mem)
 
 
+def print_startup(label, f):
+    print("start-up (%s): vur %.1f ms, bare window %.1f ms, naive content %.1f ms; "
+          "vur/bare %.2fx (goal <= 1.15x), vur/naive %.2fx (goal <= 0.90x), naive/bare %.2fx"
+          % (label, f["ms"]["vur"], f["ms"]["floor"], f["ms"]["naive"], f["vur_over_floor"],
+             f["vur_over_naive"], f["naive_over_floor"]))
+    print("peak RSS (%s): vur %d KiB, bare window %d KiB, naive %d KiB; vur/bare %.2fx "
+          "(goal <= 1.25x)" % (label, f["rss_kib"]["vur"], f["rss_kib"]["floor"],
+                               f["rss_kib"]["naive"], f["rss_vur_over_floor"]))
+
+
 def main():
     global BIN
-    build, runs = sys.argv[1], max(9, int(sys.argv[2]))
+    build, runs = sys.argv[1], max(15, int(sys.argv[2]))
     BIN = lambda name: os.path.join(build, "bin", name)  # noqa: E731
     figures = {"machine": machine(), "runs": runs}
     figures.update(bench_container(runs))
+    figures.update(bench_container_cold(runs))
     figures.update(bench_startup(build, runs))
     figures.update(bench_play(build, runs))
     figures.update(bench_waiting(build, runs))
-    c = figures["container_us"]
-    print("machine: %s; %d runs, medians" % (figures["machine"], runs))
-    print("container: %.1f us against memcpy %.1f us: %.2fx (goal <= 4x)"
+    c, cold = figures["container_us"], figures["container_cold_us"]
+    print("machine: %s; %d rounds, medians of paired ratios" % (figures["machine"], runs))
+    print("container, warm: %.1f us against memcpy %.1f us: %.2fx (goal <= 4x)"
           % (c["BM_ContainerLoadAndRecord"], c["BM_MemcpyFloor"], figures["container_ratio"]))
-    s, r = figures["startup_ms"], figures["rss_kib"]
-    print("start-up: vur %.1f ms against the bare window %.1f ms: %.2fx (goal <= 1.10x)"
-          % (s["vur"], s["floor"], figures["startup_ratio"]))
-    print("peak RSS: vur %d KiB against %d KiB: %.2fx (goal <= 1.2x)"
-          % (r["vur"], r["floor"], figures["rss_ratio"]))
-    print("  the bare window with one line of text: %.1f ms, %d KiB"
-          % (s["floor+text"], r["floor+text"]))
-    print("  ... also linked with libcurl and Boost.Regex: %.1f ms, %d KiB"
-          % (s["floor+text+libs"], r["floor+text+libs"]))
-    print("play: press to the game's first instruction %.2f ms (goal <= 20 ms); "
+    print("container, cold (a fresh process): %.1f us against memcpy into fresh pages %.1f us: "
+          "%.2fx (goal <= 1.3x)" % (cold["load"], cold["memcpy"], figures["container_cold_ratio"]))
+    print_startup("all CPUs", figures["startup_all_cpus"])
+    print_startup("2 CPUs", figures["startup_two_cpus"])
+    print("play: press to the game's first instruction %.2f ms (goal <= 5 ms); "
           "exec to first instruction %.2f ms" % (figures["play_ms"], figures["play_floor_ms"]))
     for kind, ticks in figures["waiting_ticks"].items():
         print("waiting (%s): at most %d ticks in the launcher, %d in its reaper over %d s "
