@@ -9,6 +9,12 @@ namespace {
 constexpr size_t kHotSpotXOffset = 10;
 constexpr size_t kHotSpotYOffset = 12;
 
+void Say(std::string* problem, std::string text) {
+  if (problem != nullptr) {
+    *problem = std::move(text);
+  }
+}
+
 }  // namespace
 
 std::optional<HotSpot> ReadCursorHotSpot(std::span<const std::byte> header) {
@@ -20,20 +26,19 @@ std::optional<HotSpot> ReadCursorHotSpot(std::span<const std::byte> header) {
   return HotSpot{*x, *y};
 }
 
-std::optional<std::span<const std::byte>> ReadCursorHeader(
-    const char* path, std::span<std::byte, kCursorHeaderBytes> buffer) {
+std::optional<std::vector<std::byte>> ReadCursorFile(const char* path, std::string* problem) {
   if (path == nullptr) {
+    Say(problem, "no path given");
     return std::nullopt;
   }
-  const platform::FileDescriptor file = platform::OpenRegularFile(path);
-  if (!file.valid()) {
-    return std::nullopt;
+  platform::RegularFileError error = platform::RegularFileError::kNone;
+  auto bytes = platform::ReadRegularFile(path, kMaxCursorFileBytes, &error);
+  if (!bytes) {
+    Say(problem, error == platform::RegularFileError::kTooLarge
+                     ? "is larger than a cursor file can sensibly be (4 MiB)"
+                     : platform::Describe(error));
   }
-  const std::optional<size_t> filled = platform::ReadUpTo(file.get(), buffer);
-  if (!filled) {
-    return std::nullopt;
-  }
-  return std::span<const std::byte>(buffer.data(), *filled);
+  return bytes;
 }
 
 }  // namespace pivlet

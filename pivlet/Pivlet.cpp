@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "pivlet/CursorHeader.h"
 #include "pivlet/CursorImage.h"
@@ -28,29 +30,50 @@ CursorStack& TheCursorStack() {
 
 namespace {
 
-struct ObjectUnref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-
 GdkDisplay* DisplayFor(GtkWidget* widget) {
   return widget != nullptr ? gtk_widget_get_display(widget) : gdk_display_get_default();
 }
 
-// The slot keeps what it held when the file gives no hot spot or no image.
-void LoadSlot(int32_t id, const char* path) {
-  std::byte buffer[kCursorHeaderBytes];
-  const auto header = ReadCursorHeader(path, buffer);
-  const std::optional<HotSpot> hotSpot = header ? ReadCursorHotSpot(*header) : std::nullopt;
+// The cursor from the file at path, with the image it was made from; null when the file
+// gives no hot spot or no image, with *problem saying why.
+struct LoadedCursor {
+  platform::GObjectPtr<GdkCursor> cursor;
+  platform::GObjectPtr<GdkPixbuf> image;
+};
+
+std::optional<LoadedCursor> LoadCursorFile(const char* path, std::string* problem) {
+  const std::optional<std::vector<std::byte>> bytes = ReadCursorFile(path, problem);
+  if (!bytes) {
+    return std::nullopt;
+  }
+  const std::optional<HotSpot> hotSpot = ReadCursorHotSpot(*bytes);
   if (!hotSpot) {
+    *problem = "is too short to hold a cursor header";
+    return std::nullopt;
+  }
+  LoadedCursor loaded;
+  loaded.image = DecodeCursorImage(*bytes, problem);
+  if (!loaded.image) {
+    return std::nullopt;
+  }
+  loaded.cursor = MakeCursor(DisplayFor(view.get()), loaded.image.get(), *hotSpot);
+  if (!loaded.cursor) {
+    *problem = "gives no cursor on this display";
+    return std::nullopt;
+  }
+  return loaded;
+}
+
+// The slot keeps what it held when the file gives no cursor.
+void LoadSlot(int32_t id, const char* path) {
+  std::string problem;
+  std::optional<LoadedCursor> loaded = LoadCursorFile(path, &problem);
+  if (!loaded) {
+    ReportLoadFailure(path != nullptr ? path : "", id, problem);
     return;
   }
-  std::unique_ptr<GdkPixbuf, ObjectUnref> image(LoadCursorImage(path));
-  GdkCursor* cursor = MakeCursor(DisplayFor(view.get()), image.get(), *hotSpot);
-  if (cursor == nullptr) {
-    return;
-  }
-  imagesArray[id] = image.release();  // kept for good, like the cursor made from it
-  cursorsArray[id] = cursor;
+  imagesArray[id] = loaded->image.release();  // kept for good, like the cursor made from it
+  cursorsArray[id] = loaded->cursor.release();
 }
 
 void InitializeCursorImpl(int32_t id, const char* path) {

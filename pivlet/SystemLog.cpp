@@ -5,14 +5,29 @@
 
 #include <string>
 
+#include "platform/DiagnosticText.h"
+
 namespace pivlet {
+namespace {
+
+// One write per line, so lines of other threads or processes never cut into it.
+void WriteErrorLine(std::string line) {
+  line += '\n';
+  const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+  static_cast<void>(written);  // nowhere left to report a failing stderr
+}
+
+}  // namespace
 
 void LogLine(const char* line) {
   syslog(LOG_USER | LOG_NOTICE, "%s", line);
-  // One write per line, so lines of other threads or processes never cut into it.
-  const std::string withNewline = std::string(line) + "\n";
-  const ssize_t written = write(STDERR_FILENO, withNewline.data(), withNewline.size());
-  static_cast<void>(written);  // nowhere left to report a failing stderr
+  WriteErrorLine(line);
+}
+
+void ReportLoadFailure(std::string_view path, int slot, std::string_view problem) {
+  WriteErrorLine("Pivlet: cursor file " + platform::PrintableLine(path) + " " +
+                 std::string(problem) + "; slot " + std::to_string(slot) +
+                 " keeps what it held");
 }
 
 }  // namespace pivlet

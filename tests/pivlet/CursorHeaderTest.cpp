@@ -18,8 +18,8 @@
 namespace {
 
 using pivlet::HotSpot;
-using pivlet::kCursorHeaderBytes;
-using pivlet::ReadCursorHeader;
+using pivlet::kMaxCursorFileBytes;
+using pivlet::ReadCursorFile;
 using pivlet::ReadCursorHotSpot;
 
 std::vector<std::byte> Bytes(std::initializer_list<int> values) {
@@ -80,43 +80,59 @@ TEST(CursorHotSpot, TypeAndCountAreNotLookedAt) {
 
 using testsupport::TempDir;
 
-TEST(CursorHeaderFile, KeepsAtMostTheFirstFortyBytes) {
+TEST(CursorFile, ReadsTheWholeFileUpToItsBound) {
   const TempDir dir;
   std::string contents;
   for (int i = 0; i < 100; ++i) {
     contents += static_cast<char>(i);
   }
-  std::array<std::byte, kCursorHeaderBytes> buffer{};
-  const auto header = ReadCursorHeader(dir.Write("long.cur", contents).c_str(), buffer);
-  ASSERT_TRUE(header);
-  ASSERT_EQ(header->size(), kCursorHeaderBytes);
-  EXPECT_EQ(std::to_integer<int>((*header)[39]), 39);
+  const auto whole = ReadCursorFile(dir.Write("long.cur", contents).c_str());
+  ASSERT_TRUE(whole);
+  ASSERT_EQ(whole->size(), 100u);
+  EXPECT_EQ(std::to_integer<int>((*whole)[99]), 99);
 
-  const auto shortHeader = ReadCursorHeader(dir.Write("short.cur", "0123456789").c_str(), buffer);
-  ASSERT_TRUE(shortHeader);
-  EXPECT_EQ(shortHeader->size(), 10u);
-  EXPECT_FALSE(ReadCursorHotSpot(*shortHeader));
+  const auto shortFile = ReadCursorFile(dir.Write("short.cur", "0123456789").c_str());
+  ASSERT_TRUE(shortFile);
+  EXPECT_EQ(shortFile->size(), 10u);
+  EXPECT_FALSE(ReadCursorHotSpot(*shortFile));
 
-  const auto empty = ReadCursorHeader(dir.Write("empty.cur", "").c_str(), buffer);
+  const auto empty = ReadCursorFile(dir.Write("empty.cur", "").c_str());
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->size(), 0u);
+
+  EXPECT_TRUE(ReadCursorFile(dir.Write("most.cur", std::string(kMaxCursorFileBytes, 'x')).c_str()));
+  std::string problem;
+  const std::string tooLarge = dir.Write("large.cur", std::string(kMaxCursorFileBytes + 1, 'x'));
+  EXPECT_FALSE(ReadCursorFile(tooLarge.c_str(), &problem));
+  EXPECT_NE(problem.find("larger"), std::string::npos) << problem;
 }
 
-TEST(CursorHeaderFile, NothingForWhatIsNoReadableRegularFile) {
+TEST(CursorFile, NothingForWhatIsNoReadableRegularFile) {
   const TempDir dir;
-  std::array<std::byte, kCursorHeaderBytes> buffer{};
   const std::string fifo = dir.Path() + "/fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string unreadable = dir.Write("locked.cur", std::string(40, 'x'));
   ASSERT_EQ(chmod(unreadable.c_str(), 0), 0);
   const bool rootReadsAnyway = access(unreadable.c_str(), R_OK) == 0;
 
-  EXPECT_FALSE(ReadCursorHeader(nullptr, buffer));
-  EXPECT_FALSE(ReadCursorHeader((dir.Path() + "/missing.cur").c_str(), buffer));
-  EXPECT_FALSE(ReadCursorHeader(dir.Path().c_str(), buffer));  // a folder
-  EXPECT_FALSE(ReadCursorHeader(fifo.c_str(), buffer));        // and it must not hang
+  struct Case {
+    const char* what;
+    std::string path;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"a missing file", dir.Path() + "/missing.cur", "cannot be opened"},
+      {"a folder", dir.Path(), "is not a regular file"},
+      {"a FIFO, which must not hang", fifo, "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    std::string problem;
+    EXPECT_FALSE(ReadCursorFile(c.path.c_str(), &problem)) << c.what;
+    EXPECT_EQ(problem, c.problem) << c.what;
+  }
+  EXPECT_FALSE(ReadCursorFile(nullptr));
   if (!rootReadsAnyway) {
-    EXPECT_FALSE(ReadCursorHeader(unreadable.c_str(), buffer));
+    EXPECT_FALSE(ReadCursorFile(unreadable.c_str()));
   }
 }
 

@@ -57,3 +57,45 @@ def expected_reading(colours, hot_x, hot_y):
     """What XFixes reports for such a cursor: size, hot spot and the four probe pixels."""
     tl, tr, bl, br = colours
     return (SIZE, SIZE, hot_x, hot_y, (argb(tl), argb(tr), argb(bl), argb(br)))
+
+
+def bitmap_entry_file(width, height, colour=(10, 20, 30, 255), hot=(1, 1)):
+    """A cursor of one 32-bit picture of any size in a single colour; the directory holds
+    each side's low byte, as the format does (0 for 256)."""
+    r, g, b, a = colour
+    pixels = bytes((b, g, r, a)) * (width * height)
+    mask = bytes(((width + 31) // 32) * 4 * height)
+    header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 32, 0,
+                         len(pixels) + len(mask), 0, 0, 0, 0)
+    block = header + pixels + mask
+    entry = struct.pack("<BBBBHHII", width & 0xFF, height & 0xFF, 0, 0, hot[0], hot[1],
+                        len(block), 6 + 16)
+    return struct.pack("<HHH", 0, 2, 1) + entry + block
+
+
+def huge_png_bytes(side):
+    """A 1-bit black PNG of side x side: a few tens of kilobytes that decode to gigabytes."""
+    import zlib
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(
+            ">I", zlib.crc32(kind + data))
+
+    row = b"\0" + bytes((side + 7) // 8)
+    stream = zlib.compressobj(9)
+    data = b"".join(stream.compress(row) for _ in range(side)) + stream.flush()
+    ihdr = struct.pack(">IIBBBBB", side, side, 1, 0, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", data) +
+            chunk(b"IEND", b""))
+
+
+def huge_svg_bytes(side):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">'
+            '<rect width="%d" height="%d"/></svg>' % (side, side, side, side)).encode()
+
+
+def png_entry_file(png):
+    """A cursor file whose one entry holds a PNG instead of a bitmap (the format's later,
+    compressed form)."""
+    entry = struct.pack("<BBBBHHII", 0, 0, 0, 0, 1, 1, len(png), 6 + 16)
+    return struct.pack("<HHH", 0, 2, 1) + entry + png

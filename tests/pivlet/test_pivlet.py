@@ -17,7 +17,7 @@ import threading
 import time
 import unittest
 
-from harness import xserver
+from harness import memory, xserver
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import curfiles  # noqa: E402
@@ -380,6 +380,46 @@ class FileTests(CursorTestCase):
                 self.assert_cursor(reading_of(A), what + " into an empty slot, then slot 0")
         self.assertEqual(game.quit(), 0)
         self.assertEqual(game.stderr_lines().count(LOG_LINE), 1 + 2 * len(cases))
+
+    def test_pictures_too_large_for_a_cursor_are_refused_before_decoding(self):
+        # A few kilobytes that decode to gigabytes once took the game down; the format's own
+        # limit is 256 x 256, and only that format is read.
+        with open(self.path("c.cur"), "rb") as f:
+            padded = f.read() + bytes(4 * 1024 * 1024)
+        cases = [
+            ("a 1-bit PNG of 23180x23180", "huge.png", curfiles.huge_png_bytes(23180)),
+            ("an SVG of 30000x30000", "huge.svg", curfiles.huge_svg_bytes(30000)),
+            ("that PNG as a cursor file's picture", "png-entry.cur",
+             curfiles.png_entry_file(curfiles.huge_png_bytes(23180))),
+            ("a 257x257 cursor", "side257.cur", curfiles.bitmap_entry_file(257, 257)),
+            ("a good cursor padded past 4 MiB", "padded.cur", padded),
+        ]
+        game = self.start_game()
+        self.default_cursor(game)
+        game.init(0, self.path("a.cur"))
+        game.set(0)
+        for what, name, data in cases:
+            with self.subTest(what):
+                path = self.write(name, data)
+                started = time.monotonic()
+                game.init(0, path)
+                self.assertLess(time.monotonic() - started, 5.0, what)
+                game.set(0)
+                self.assert_cursor(reading_of(A), what + ": the slot keeps its cursor")
+        self.assertLess(memory.status_kib(game.proc.pid, "VmHWM"), 256 * 1024)
+        # The largest picture the format holds still makes a cursor.
+        game.init(1, self.write("side256.cur", curfiles.bitmap_entry_file(256, 256)))
+        game.set(1)
+        deadline = time.monotonic() + DEADLINE
+        while self.read_cursor() == reading_of(A):
+            self.assertLess(time.monotonic(), deadline, "the 256x256 cursor never showed")
+            time.sleep(0.02)  # poll interval
+        self.assertEqual(game.quit(), 0)
+        refusals = [l for l in game.stderr_lines() if l.startswith("Pivlet: cursor file ")]
+        self.assertEqual(len(refusals), len(cases), refusals)
+        for (what, name, _), line in zip(cases, refusals):
+            self.assertIn(self.path(name), line, what)
+            self.assertIn("slot 0 keeps what it held", line, what)
 
     def test_one_log_line_per_call(self):
         game = self.start_game("--early", "2", self.path("b.cur"))
