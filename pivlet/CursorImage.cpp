@@ -59,7 +59,7 @@ platform::GObjectPtr<GdkPixbuf> DecodeCursorImage(std::span<const std::byte> byt
                      why + ")");
     return nullptr;
   }
-  return platform::GObjectPtr<GdkPixbuf>(GDK_PIXBUF(g_object_ref(image)));
+  return platform::NewReference(image);
 }
 
 HotSpot ClampHotSpot(HotSpot hotSpot, int width, int height) {

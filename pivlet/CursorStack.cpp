@@ -3,7 +3,7 @@
 namespace pivlet {
 
 void CursorStack::Push(GdkCursor* cursor) {
-  m_cursors.push_back(cursor);
+  m_cursors.push_back(platform::NewReference(cursor));
   Show();
 }
 
@@ -36,7 +36,7 @@ void CursorStack::OnTargetRealized(GtkWidget*, gpointer self) {
   static_cast<CursorStack*>(self)->Show();
 }
 
-GdkCursor* CursorStack::Top() const { return m_cursors.empty() ? nullptr : m_cursors.back(); }
+GdkCursor* CursorStack::Top() const { return m_cursors.empty() ? nullptr : m_cursors.back().get(); }
 
 void CursorStack::Show() {
   GtkWidget* target = m_target.get();

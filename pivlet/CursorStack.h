@@ -1,5 +1,7 @@
 // The cursor stack: cursors are pushed and popped, the top one is the cursor shown over the
 // target widget, and an empty stack shows the default cursor. Only the plug-in pushes on it.
+// The stack holds a reference to each cursor on it, so a cursor its slot has let go of stays
+// valid until it is popped.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "pivlet/WeakRef.h"
+#include "platform/UniqueHandle.h"
 
 namespace pivlet {
 
@@ -24,7 +27,7 @@ class CursorStack {
   GdkCursor* Top() const;
   void Show();
 
-  std::vector<GdkCursor*> m_cursors;
+  std::vector<platform::GObjectPtr<GdkCursor>> m_cursors;
   WeakRef<GtkWidget> m_target;
   WeakRef<GdkWindow> m_shownOn;
   gulong m_realizeHandler = 0;

@@ -16,9 +16,9 @@
 
 namespace pivlet {
 
-GdkCursor* cursorsArray[kSlotCount] = {};
-GdkPixbuf* imagesArray[kSlotCount] = {};
-GdkCursor* currentCursor = nullptr;
+platform::GObjectPtr<GdkCursor> cursorsArray[kSlotCount];
+platform::GObjectPtr<GdkPixbuf> imagesArray[kSlotCount];
+platform::GObjectPtr<GdkCursor> currentCursor;
 int32_t currentCursorId = 0;
 TrackingRectObject* pTrackMgr = nullptr;
 WeakRef<GtkWidget> view;
@@ -72,8 +72,9 @@ void LoadSlot(int32_t id, const char* path) {
     ReportLoadFailure(path != nullptr ? path : "", id, problem);
     return;
   }
-  imagesArray[id] = loaded->image.release();  // kept for good, like the cursor made from it
-  cursorsArray[id] = loaded->cursor.release();
+  // What the slot held goes, unless the stack still shows it.
+  imagesArray[id] = std::move(loaded->image);
+  cursorsArray[id] = std::move(loaded->cursor);
 }
 
 void InitializeCursorImpl(int32_t id, const char* path) {
@@ -93,18 +94,18 @@ void SetCurrentCursorImpl(int32_t id) {
   if (id != kNoCursor && !IsSlotId(id)) {
     return;
   }
-  if (currentCursor != nullptr) {
+  if (currentCursor) {
     TheCursorStack().Pop();
   }
   if (id == kNoCursor) {
-    currentCursor = nullptr;
+    currentCursor.reset();
     currentCursorId = kNoCursor;
     return;
   }
-  currentCursor = cursorsArray[id];
+  currentCursor = platform::NewReference(cursorsArray[id].get());
   currentCursorId = id;
-  if (currentCursor != nullptr) {
-    TheCursorStack().Push(currentCursor);
+  if (currentCursor) {
+    TheCursorStack().Push(currentCursor.get());
   }
 }
 

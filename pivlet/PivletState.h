@@ -1,4 +1,6 @@
-// The plug-in's process-wide state: one set per game process, zero at load, never released.
+// The plug-in's process-wide state: one set per game process, zero at load. The tables and
+// the stack hold references of their own, so a replaced cursor and its image go as soon as
+// nothing shows them any more.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -7,6 +9,7 @@
 
 #include "pivlet/CursorStack.h"
 #include "pivlet/WeakRef.h"
+#include "platform/UniqueHandle.h"
 
 namespace pivlet {
 
@@ -17,12 +20,15 @@ inline constexpr int32_t kNoCursor = -1;
 
 inline bool IsSlotId(int32_t id) { return id >= 0 && id < kSlotCount; }
 
-extern GdkCursor* cursorsArray[kSlotCount];  // slot i: the cursor loaded for id i, or none
-extern GdkPixbuf* imagesArray[kSlotCount];   // the image each slot's cursor was made from
-extern GdkCursor* currentCursor;             // our cursor now pushed on the stack, or none
-extern int32_t currentCursorId;              // the selected id; -1 for none; starts at 0
-extern TrackingRectObject* pTrackMgr;        // owner of the tracking rectangle, once installed
-extern WeakRef<GtkWidget> view;              // content view found by the last InitializeCursor
+// slot i: the cursor loaded for id i, or none
+extern platform::GObjectPtr<GdkCursor> cursorsArray[kSlotCount];
+// the image each slot's cursor was made from
+extern platform::GObjectPtr<GdkPixbuf> imagesArray[kSlotCount];
+// our cursor now pushed on the stack, or none; kept alive while pushed, even once replaced
+extern platform::GObjectPtr<GdkCursor> currentCursor;
+extern int32_t currentCursorId;  // the selected id; -1 for none; starts at 0
+extern TrackingRectObject* pTrackMgr;  // owner of the tracking rectangle, once installed
+extern WeakRef<GtkWidget> view;  // content view found by the last InitializeCursor
 
 CursorStack& TheCursorStack();
 

@@ -35,6 +35,12 @@ using CairoSurface = UniqueHandle<cairo_surface_t, cairo_surface_destroy>;
 template <typename T>
 using GObjectPtr = UniqueHandle<T, g_object_unref>;
 
+// A reference of its own to an object someone else holds; null stays null.
+template <typename T>
+GObjectPtr<T> NewReference(T* object) {
+  return GObjectPtr<T>(object != nullptr ? static_cast<T*>(g_object_ref(object)) : nullptr);
+}
+
 // Takes ownership of a GError that a call filled through a GError** out-parameter.
 class ErrorSlot {
  public:

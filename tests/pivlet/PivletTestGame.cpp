@@ -6,6 +6,8 @@
 //
 //   init ID PATH   InitializeCursor(ID, PATH)        -> "done init"
 //   set ID         SetCurrentCursor(ID)              -> "done set"
+//   reload ID N PATH   N times InitializeCursor(ID, PATH) then SetCurrentCursor(ID)
+//                                                    -> "done reload"
 //   resize W H     grow the content to W x H         -> "done resize W H"
 //   geom           where the content is on screen    -> "geom X Y W H"
 //   sync TOKEN     every pointer event the X server sent so far has been handled
@@ -158,6 +160,16 @@ void RunCommand(const std::string& line) {
     std::getline(words >> std::ws, path);
     g_game.initializeCursor(static_cast<int32_t>(*number), path.c_str());
     Finish("done init");
+  } else if (verb == "reload" && g_game.initializeCursor != nullptr) {
+    int64_t count = 0;
+    std::string path;
+    words >> count;
+    std::getline(words >> std::ws, path);
+    for (int64_t i = 0; i < count; ++i) {
+      g_game.initializeCursor(static_cast<int32_t>(*number), path.c_str());
+      g_game.setCurrentCursor(static_cast<int32_t>(*number));
+    }
+    Finish("done reload");
   } else if (verb == "set" && g_game.setCurrentCursor != nullptr) {
     g_game.setCurrentCursor(static_cast<int32_t>(*number));
     Finish("done set");

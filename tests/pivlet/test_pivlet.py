@@ -96,10 +96,10 @@ class Game:
             if line.startswith(prefix):
                 return line
 
-    def command(self, text, answer):
+    def command(self, text, answer, timeout=DEADLINE):
         self.proc.stdin.write(text + "\n")
         self.proc.stdin.flush()
-        return self.wait_for(answer)
+        return self.wait_for(answer, timeout)
 
     def init(self, slot, path):
         self.command("init %d %s" % (slot, path), "done init")
@@ -471,6 +471,28 @@ class IdTests(CursorTestCase):
         game.init(15, self.path("c.cur"))
         game.set(15)
         self.assert_cursor(reading_of(C), "the last slot works")
+
+
+class ReloadTests(CursorTestCase):
+    def test_reloading_a_slot_releases_what_it_replaced(self):
+        # Each 128 x 128 cursor is 64 KiB of picture in the game and as much again in the X
+        # server; 4,000 reloads of one slot once kept every one of them (+258 MB in the game).
+        path = self.write("r128.cur", curfiles.bitmap_entry_file(128, 128, CYAN, hot=(3, 4)))
+        game = self.start_game()
+        self.inside(game)
+        servers = {"the game": game.proc.pid, "the X server": self.x.xvfb.pid}
+        # The first reloads warm up what is made once: pools, caches, the server's cursor cache.
+        game.command("reload 0 200 " + path, "done reload")
+        before = {who: memory.status_kib(pid, "VmRSS") for who, pid in servers.items()}
+        game.command("reload 0 4000 " + path, "done reload", timeout=120)
+        for who, pid in servers.items():
+            grown = memory.status_kib(pid, "VmRSS") - before[who]
+            self.assertLess(grown, 10 * 1024, "%s grew by %d KiB" % (who, grown))
+        self.assertEqual(self.read_cursor()[:4], (128, 128, 3, 4), "the last one loaded shows")
+        game.set(-1)
+        game.init(0, self.path("a.cur"))
+        game.set(0)
+        self.assert_cursor(reading_of(A), "the slot still takes a new cursor")
 
 
 class TrackingTests(CursorTestCase):
