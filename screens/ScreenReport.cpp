@@ -1,17 +1,18 @@
 // Reports of the start screen for test harnesses; see ScreenReport.h.
 #include "screens/ScreenReport.h"
 
-#include <gtk/gtk.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/TextCodec.h"
 #include "product/Vur.h"
 #include "screens/ScreenLayout.h"
 #include "screens/StartScreen.h"
+#include "winlayer/ApplicationLoop.h"
+#include "winlayer/EditControl.h"
+#include "winlayer/WindowShow.h"
 #include "social/ScreenGlobals.h"
 
 namespace screen {
@@ -46,13 +47,6 @@ std::string Flags() {
   return f;
 }
 
-// Only the content view: drawing the edit box outside its window's frame cycle makes it
-// ask for another frame, and the dump would then never end.
-GtkWidget* Screen() {
-  if (g_hWnd == nullptr || g_hWnd->window == nullptr) return nullptr;
-  return g_hWnd->contentView;
-}
-
 void SayIfChanged(std::string& last, const std::string& now) {
   if (now == last) return;
   last = now;
@@ -60,48 +54,26 @@ void SayIfChanged(std::string& last, const std::string& now) {
 }
 
 void ReportGeometry() {
-  if (g_hWnd == nullptr || g_hWnd->contentView == nullptr) return;
-  GtkWidget* view = g_hWnd->contentView;
-  GdkWindow* top = gtk_widget_get_window(GTK_WIDGET(g_hWnd->window));
-  int ox = 0, oy = 0, vx = 0, vy = 0;
-  if (top == nullptr) return;
-  gdk_window_get_origin(top, &ox, &oy);
-  gtk_widget_translate_coordinates(view, GTK_WIDGET(g_hWnd->window), 0, 0, &vx, &vy);
-  SayIfChanged(State().lastOrigin, "vur: content origin " + std::to_string(ox + vx) + " " +
-                                       std::to_string(oy + vy));
-  if (g_EditWnd == nullptr) return;
-  int ex = 0, ey = 0;
-  gtk_widget_translate_coordinates(g_EditWnd, view, 0, 0, &ex, &ey);
-  SayIfChanged(State().lastEditBox,
-               "vur: edit box " + std::to_string(ex) + " " + std::to_string(ey) + " " +
-                   std::to_string(gtk_widget_get_allocated_width(g_EditWnd)) + " " +
-                   std::to_string(gtk_widget_get_allocated_height(g_EditWnd)));
+  const std::optional<winlayer::ScreenPoint> origin = winlayer::ContentOrigin(g_hWnd);
+  if (!origin) return;
+  SayIfChanged(State().lastOrigin, "vur: content origin " + std::to_string(origin->x) + " " +
+                                       std::to_string(origin->y));
+  const std::optional<winlayer::ControlFrame> box = winlayer::FrameInContent(g_EditWnd, g_hWnd);
+  if (!box) return;
+  SayIfChanged(State().lastEditBox, "vur: edit box " + std::to_string(box->x) + " " +
+                                        std::to_string(box->y) + " " +
+                                        std::to_string(box->width) + " " +
+                                        std::to_string(box->height));
 }
 
-struct SurfaceFree {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextFree {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
-
-gboolean DumpFrame(gpointer data) {
-  const int frame = GPOINTER_TO_INT(data);
-  GtkWidget* screen = Screen();
-  if (screen == nullptr) return G_SOURCE_REMOVE;
-  std::unique_ptr<cairo_surface_t, SurfaceFree> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight));
-  {
-    std::unique_ptr<cairo_t, ContextFree> cr(cairo_create(surface.get()));
-    ++State().dumping;
-    gtk_widget_draw(screen, cr.get());
-    --State().dumping;
-  }
+// Only the content view: drawing the edit box outside its window's frame cycle makes it
+// ask for another frame, and the dump would then never end.
+void DumpFrame(int frame) {
   const std::string path = State().dumpDir + "/render-" + std::to_string(frame) + ".png";
-  if (cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS) {
-    Say("vur: render " + std::to_string(frame) + " " + path);
-  }
-  return G_SOURCE_REMOVE;
+  ++State().dumping;
+  const bool written = winlayer::WriteContentPng(g_hWnd, kWidth, kHeight, path);
+  --State().dumping;
+  if (written) Say("vur: render " + std::to_string(frame) + " " + path);
 }
 
 }  // namespace
@@ -137,7 +109,7 @@ void ReportPaint() {
     Say("vur: paint " + std::to_string(frame) + " " + Flags());
   }
   // After the frame: drawing the view again from inside its own draw would nest.
-  if (!s.dumpDir.empty()) g_idle_add(DumpFrame, GINT_TO_POINTER(frame));
+  if (!s.dumpDir.empty()) winlayer::CallWhenIdle(DumpFrame, frame);
 }
 
 }  // namespace screen

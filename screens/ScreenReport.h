@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "winlayer/Window.h"
+#include "winlayer/WinTypes.h"
 
 namespace screen {
 

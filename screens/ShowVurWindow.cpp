@@ -4,13 +4,10 @@
 // frame needs happens before it.
 #include "screens/ShowVurWindow.h"
 
-#include <gtk/gtk.h>
-
 #include <span>
 #include <string>
 
 #include "platform/LauncherEnvironment.h"
-#include "platform/TextCodec.h"
 #include "product/MemBuffer.h"
 #include "product/Vur.h"
 #include "screens/ScreenLayout.h"
@@ -18,9 +15,11 @@
 #include "screens/SignupEditBox.h"
 #include "screens/StartScreen.h"
 #include "social/ScreenGlobals.h"
+#include "winlayer/ApplicationLoop.h"
 #include "winlayer/Bitmap.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/Messages.h"
+#include "winlayer/WindowShow.h"
 
 namespace {
 
@@ -53,20 +52,9 @@ void ComposeBand(bool subscribed) {
   if (subscribed) screen::CopyInBand(screen::kBadge);
 }
 
-std::string Title(const Vur& vur) {
-  if (vur.m_cfProductName && !vur.m_cfProductName->empty()) {
-    return platform::Utf16ToUtf8(*vur.m_cfProductName);
-  }
-  return "vur";
-}
-
-void PresentWindow(const Vur& vur) {
-  GtkWindow* window = g_hWnd->window;
-  gtk_window_set_title(window, Title(vur).c_str());
-  gtk_window_set_resizable(window, FALSE);
-  gtk_window_set_position(window, GTK_WIN_POS_CENTER);
-  gtk_widget_show(GTK_WIDGET(window));
-  gtk_window_present(window);
+std::u16string Title(const Vur& vur) {
+  if (vur.m_cfProductName && !vur.m_cfProductName->empty()) return *vur.m_cfProductName;
+  return u"vur";
 }
 
 }  // namespace
@@ -76,7 +64,7 @@ bool ShowVurWindow(Vur* vur) {
   // The launcher never draws with GL; probing for it costs start-up time and memory.
   // Set for the launcher alone, so the game starts with the environment we were given.
   platform::SetForLauncherOnly("GDK_GL", "disable");
-  if (!gtk_init_check(nullptr, nullptr)) return false;
+  if (!winlayer::StartApplication()) return false;
 
   g_hWnd = winlayer::LoadWindow("VUR");
   if (g_hWnd == nullptr) return false;
@@ -96,7 +84,8 @@ bool ShowVurWindow(Vur* vur) {
   if (!vur->m_bSubscribed) g_EditWnd = screen::CreateSignupEditBox(g_hWnd);
 
   screen::StartReports(g_hWnd);
-  PresentWindow(*vur);
-  gtk_main();
+  winlayer::SetWindowTitle(g_hWnd, Title(*vur));
+  winlayer::PresentFixedWindow(g_hWnd);
+  winlayer::RunApplicationLoop();
   return true;
 }

@@ -1,78 +1,13 @@
-// The sign-up edit box. The theme's entries are about twice as tall as the 16 pixels the
-// screen's artwork leaves for the box, so a style of ours brings this one entry down to
-// that size, with plain dark text on white that stays readable at that height.
 #include "screens/SignupEditBox.h"
 
-#include <gtk/gtk.h>
-
 #include "screens/ScreenLayout.h"
+#include "winlayer/EditControl.h"
 
 namespace screen {
 
-namespace {
-
-constexpr const char* kStyleClass = "vur-signup";
-constexpr const char* kStyle =
-    "entry.vur-signup {"
-    "  min-height: 0; min-width: 0; padding: 0 3px; margin: 0;"
-    "  border: 1px solid #7a7a7a; border-radius: 0; box-shadow: none;"
-    "  background-color: #ffffff; background-image: none; color: #101010;"
-    "  font-family: \"Liberation Sans\", Arial, sans-serif; font-size: 11px;"
-    "  font-weight: normal; caret-color: #101010; transition: none;"
-    "}"
-    "entry.vur-signup:focus { border-color: #3a6ea5; }";
-
-void InstallStyle() {
-  static bool installed = false;
-  if (installed) return;
-  GtkCssProvider* provider = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(provider, kStyle, -1, nullptr);
-  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
-                                            GTK_STYLE_PROVIDER(provider),
-                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(provider);  // the screen keeps its own reference
-  installed = true;
-}
-
-// The overlay that holds the content view, made around it when there is none.
-GtkOverlay* OverlayOf(GtkWidget* view) {
-  GtkWidget* parent = gtk_widget_get_parent(view);
-  if (GTK_IS_OVERLAY(parent)) return GTK_OVERLAY(parent);
-  GtkWidget* overlay = gtk_overlay_new();
-  g_object_ref(view);
-  gtk_container_remove(GTK_CONTAINER(parent), view);
-  gtk_container_add(GTK_CONTAINER(overlay), view);
-  g_object_unref(view);
-  gtk_container_add(GTK_CONTAINER(parent), overlay);
-  gtk_widget_show(overlay);
-  return GTK_OVERLAY(overlay);
-}
-
-}  // namespace
-
-GtkWidget* CreateSignupEditBox(VurWindow* window) {
-  if (window == nullptr || window->contentView == nullptr ||
-      gtk_widget_get_parent(window->contentView) == nullptr) {
-    return nullptr;
-  }
-  InstallStyle();
-  GtkOverlay* overlay = OverlayOf(window->contentView);
-  GtkWidget* entry = gtk_entry_new();
-  gtk_style_context_add_class(gtk_widget_get_style_context(entry), kStyleClass);
-  gtk_entry_set_visibility(GTK_ENTRY(entry), TRUE);  // not a password field
-  gtk_entry_set_has_frame(GTK_ENTRY(entry), TRUE);
-  gtk_entry_set_width_chars(GTK_ENTRY(entry), 1);
-  // Plain key input, composed by GTK itself: no input-method service to start and wait for.
-  g_object_set(entry, "im-module", "gtk-im-context-simple", nullptr);
-  gtk_widget_set_halign(entry, GTK_ALIGN_START);
-  gtk_widget_set_valign(entry, GTK_ALIGN_START);
-  gtk_widget_set_margin_start(entry, kEditBox.x);
-  gtk_widget_set_margin_top(entry, kEditBox.y);
-  gtk_widget_set_size_request(entry, kEditBox.width, kEditBox.height);
-  gtk_overlay_add_overlay(overlay, entry);
-  gtk_widget_show(entry);
-  gtk_widget_grab_focus(entry);
-  return entry;
+ControlRef CreateSignupEditBox(WindowRef window) {
+  return winlayer::CreateEditControl(
+      window, {kEditBox.x, kEditBox.y, kEditBox.width, kEditBox.height});
 }
 
 }  // namespace screen

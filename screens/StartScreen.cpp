@@ -3,8 +3,6 @@
 // alone, never by the press's own position.
 #include "screens/StartScreen.h"
 
-#include <gtk/gtk.h>
-
 #include <array>
 #include <cstdint>
 
@@ -16,7 +14,9 @@
 #include "social/Subscription.h"
 #include "social/TellAFriend.h"
 #include "social/TemplateExpander.h"
+#include "winlayer/ApplicationLoop.h"
 #include "winlayer/Bitmap.h"
+#include "winlayer/EditControl.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Text.h"
@@ -136,13 +136,9 @@ int VurWndProc(WindowRef, unsigned long message, unsigned long wParam, long lPar
 }
 
 bool DestroyVurWindow() {
-  if (g_hWnd != nullptr && gtk_main_level() > 0) {
-    gtk_main_quit();
-  }
-  if (g_EditWnd != nullptr) {
-    gtk_widget_destroy(g_EditWnd);
-    g_EditWnd = nullptr;
-  }
+  if (g_hWnd != nullptr) winlayer::QuitApplicationLoop();
+  winlayer::DestroyControl(g_EditWnd);
+  g_EditWnd = nullptr;
   if (g_hWnd != nullptr) {
     winlayer::DisposeWindow(g_hWnd);
     g_hWnd = nullptr;

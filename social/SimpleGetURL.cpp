@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/TextCodec.h"
-#include "social/BusyCursor.h"
+#include "winlayer/BusyCursor.h"
 #include "social/CurlLibrary.h"
 
 namespace {

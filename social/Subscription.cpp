@@ -1,13 +1,11 @@
 #include "social/Subscription.h"
 
-#include <gtk/gtk.h>
-
 #include <optional>
 #include <string>
 
 #include "product/Vur.h"
 #include "social/BandCopy.h"
-#include "social/ControlText.h"
+#include "winlayer/EditControl.h"
 #include "social/RequestUrl.h"
 #include "social/ScreenGlobals.h"
 #include "social/SimpleGetURL.h"
@@ -37,7 +35,7 @@ void HandleSubscribe() {
   if (g_pVur == nullptr) {
     return;
   }
-  const std::optional<std::u16string> address = ReadControlText(g_EditWnd);
+  const std::optional<std::u16string> address = winlayer::ReadControlText(g_EditWnd);
   if (!address) {
     return;
   }
@@ -63,9 +61,7 @@ void HandleJoined() {
   }
   g_pVur->Subscribed();
   screen::CopyInBand(screen::kBadge);
-  if (g_EditWnd != nullptr) {
-    gtk_widget_destroy(g_EditWnd);
-    g_EditWnd = nullptr;
-  }
+  winlayer::DestroyControl(g_EditWnd);
+  g_EditWnd = nullptr;
   InvalidateRect(g_hWnd, nullptr, false);
 }

@@ -12,6 +12,7 @@
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Window.h"
+#include "winlayer/WindowShow.h"
 
 bool g_bTaFDlgBtnHI = false;
 bool g_bTaFDlgInfoHI = false;
@@ -60,12 +61,6 @@ void OnPress(WindowRef window) {
   }
 }
 
-void SetTitle(WindowRef window, const std::u16string& title) {
-  if (window != nullptr && window->window != nullptr) {
-    gtk_window_set_title(window->window, platform::Utf16ToUtf8(title).c_str());
-  }
-}
-
 // The title names the product, which goes in as a byte string: without a Mac Roman form
 // (or without a name at all) the empty text takes its place.
 void OnInitDialog(WindowRef window) {
@@ -74,7 +69,7 @@ void OnInitDialog(WindowRef window) {
     product = *g_pVur->m_cfProductName;
   }
   const std::array<std::u16string, 1> args = {product};
-  SetTitle(window, ExpandTemplate(g_pVur->GetS("tellafabg"), args));
+  winlayer::SetWindowTitle(window, ExpandTemplate(g_pVur->GetS("tellafabg"), args));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "product/Vur.h"
-#include "social/ControlText.h"
+#include "winlayer/EditControl.h"
 #include "social/RequestUrl.h"
 #include "social/ScreenGlobals.h"
 #include "social/SimpleGetURL.h"
@@ -30,7 +30,7 @@ struct Fields {
 std::u16string FieldText(WindowRef dialog, int id) {
   ControlRef control = nullptr;
   GetDialogControl(dialog, id, &control);
-  return ReadControlText(control).value_or(std::u16string());
+  return winlayer::ReadControlText(control).value_or(std::u16string());
 }
 
 bool LooksLikeAddress(const std::u16string& text) {

@@ -1,5 +1,7 @@
 #include "winlayer/InterfaceFile.h"
 
+#include <gtk/gtk.h>
+
 #include <charconv>
 #include <memory>
 

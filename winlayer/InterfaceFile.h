@@ -8,8 +8,6 @@
 // edit field; winlayer::DisposeWindow (Window.h) ends the window.
 #pragma once
 
-#include <gtk/gtk.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>

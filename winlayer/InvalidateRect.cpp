@@ -1,3 +1,4 @@
+#include "winlayer/MacEvent.h"
 #include "winlayer/Messages.h"
 
 // Only queues a redraw: GTK draws from its main loop, and the WM_PAINT comes from there.

@@ -4,6 +4,7 @@
 #include "winlayer/KeyChar.h"
 #include "winlayer/KeyCodes.h"
 #include "winlayer/KeyboardState.h"
+#include "winlayer/MacEvent.h"
 #include "winlayer/Messages.h"
 #include "winlayer/PointerPlace.h"
 

@@ -5,12 +5,15 @@
 // Use (the start screen):
 //   g_hWnd = winlayer::LoadWindow("VUR");
 //   InstallMacHandler(g_hWnd, reinterpret_cast<void*>(VurWndProc));
-//   gtk_widget_show(GTK_WIDGET(g_hWnd->window)); TrackMouse();
+//   winlayer::PresentFixedWindow(g_hWnd); TrackMouse();
 //   ... InvalidateRect(g_hWnd, nullptr, false);  // WM_PAINT follows from the main loop
 #pragma once
 
-#include "winlayer/MacEvent.h"
 #include "winlayer/WinTypes.h"
+
+namespace winlayer {
+struct MacEvent;  // winlayer/MacEvent.h, which only the window layer needs
+}  // namespace winlayer
 
 // Attaches proc (a WndProc) to window: its window, pointer and key events and its
 // content view's draws become messages. Makes window the main window. Returns 0, or -50

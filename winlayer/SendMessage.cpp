@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "winlayer/MacEvent.h"
 #include "winlayer/Messages.h"
 
 namespace {

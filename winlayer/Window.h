@@ -9,12 +9,13 @@
 // winlayer::DisposeWindow ends it.
 #pragma once
 
-#include <gtk/gtk.h>
-
 #include <vector>
 
 #include "winlayer/ClickCounter.h"
 #include "winlayer/WinTypes.h"
+
+// Only pointers to the toolkit's objects are kept here, so includers need not see GTK.
+typedef struct _GtkWindow GtkWindow;
 
 // Receives the command events SendMessage(window, WM_COMMAND, commandId, attributes)
 // sends to the window; returns what SendMessage hands back. A window without one
@@ -47,8 +48,8 @@ struct VurWindow {
 
   // Signal handlers connected by InstallMacHandler, so that a second installation
   // replaces rather than doubles them.
-  std::vector<gulong> windowHandlers;
-  std::vector<gulong> viewHandlers;
+  std::vector<unsigned long> windowHandlers;  // gulong
+  std::vector<unsigned long> viewHandlers;
 
   bool ListsCustomMessage(unsigned long message) const;
 };

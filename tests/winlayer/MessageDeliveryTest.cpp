@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "winlayer/MacEvent.h"
 #include "winlayer/Messages.h"
 
 namespace {

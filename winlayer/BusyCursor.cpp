@@ -1,4 +1,4 @@
-#include "social/BusyCursor.h"
+#include "winlayer/BusyCursor.h"
 
 #include <gtk/gtk.h>
 

@@ -1,0 +1,201 @@
+"""The folders' #include lines keep the layers one way: no folder includes one above it or
+one that includes it back, and no GTK or GDK header reaches code above the window layer,
+directly or through a header of ours. Failures name the file and line that break it."""
+import os
+import re
+import tempfile
+import unittest
+
+# Which folders each production folder may include. The arrows point one way:
+# launcher -> product -> winlayer -> platform; screens -> social -> winlayer. social reads
+# the settings object (product), the launcher's entry hands the screen to product.
+ALLOWED = {
+    "platform": set(),
+    "winlayer": {"platform"},
+    "product": {"winlayer", "platform"},
+    "social": {"product", "winlayer", "platform"},
+    "screens": {"social", "product", "winlayer", "platform"},
+    "launcher": {"screens", "social", "product", "winlayer", "platform"},
+    "pivlet": {"platform"},
+    "tools": {"screens", "social", "product", "winlayer", "platform"},
+    "demo": {"pivlet", "platform"},
+}
+# GTK and GDK are called only here (the plug-in and the demo game are programs of their own).
+TOOLKIT_FOLDERS = {"platform", "winlayer", "pivlet", "demo"}
+TOOLKIT_HEADER = re.compile(r"^(gtk|gdk)/")
+SOURCE_ENDINGS = (".h", ".hpp", ".c", ".cc", ".cpp")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def includes_of(path):
+    """(line number, '<' or '"', header) for each #include outside block comments."""
+    found = []
+    in_comment = False
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            if in_comment:
+                if "*/" not in line:
+                    continue
+                line = line.split("*/", 1)[1]
+                in_comment = False
+            match = INCLUDE.match(line)
+            if match:
+                found.append((number, match.group(1), match.group(2)))
+            elif "/*" in line and "*/" not in line.split("/*", 1)[1]:
+                in_comment = True
+    return found
+
+
+def sources(root):
+    """Every source file of the production folders, as a path relative to root."""
+    for folder in sorted(ALLOWED):
+        for base, dirs, files in os.walk(os.path.join(root, folder)):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith(SOURCE_ENDINGS):
+                    yield os.path.relpath(os.path.join(base, name), root)
+
+
+def folder_of(path):
+    return path.split("/", 1)[0]
+
+
+class Tree:
+    def __init__(self, root):
+        self.root = root
+        self.files = {path: includes_of(os.path.join(root, path)) for path in sources(root)}
+
+    def local(self, header):
+        """The tree's own file a quoted include names, or None."""
+        return header if header in self.files else None
+
+    def folder_edges(self):
+        """(from folder, to folder) -> the first (file, line, header) that makes the edge."""
+        edges = {}
+        for path, found in self.files.items():
+            for number, kind, header in found:
+                if kind != '"' or "/" not in header:
+                    continue
+                source, target = folder_of(path), folder_of(header)
+                if target in ALLOWED and target != source:
+                    edges.setdefault((source, target), (path, number, header))
+        return edges
+
+    def toolkit_chain(self, path, seen=None):
+        """The headers from path to the first GTK/GDK include it reaches, or None."""
+        seen = set() if seen is None else seen
+        seen.add(path)
+        for number, kind, header in self.files[path]:
+            if kind == "<" and TOOLKIT_HEADER.match(header):
+                return ["%s:%d" % (path, number), "<%s>" % header]
+            target = self.local(header) if kind == '"' else None
+            if target and target not in seen:
+                rest = self.toolkit_chain(target, seen)
+                if rest:
+                    return ["%s:%d" % (path, number)] + rest
+        return None
+
+
+def loops(edges):
+    """Each loop between folders once, as a list of folders that ends where it starts."""
+    graph = {}
+    for source, target in edges:
+        graph.setdefault(source, set()).add(target)
+    found = []
+
+    def walk(start, folder, road):
+        for target in sorted(graph.get(folder, ())):
+            if target == start:
+                found.append(road + [start])
+            elif target not in road and target > start:
+                walk(start, target, road + [target])
+
+    for start in sorted(graph):
+        walk(start, start, [start])
+    return found
+
+
+def problems(root):
+    tree = Tree(root)
+    edges = tree.folder_edges()
+    said = []
+    for road in loops(edges):
+        steps = ["%s:%d includes %s" % edges[(a, b)] for a, b in zip(road, road[1:])]
+        said.append("loop between folders %s: %s" % (" -> ".join(road), "; ".join(steps)))
+    for (source, target), (path, number, header) in sorted(edges.items()):
+        if target not in ALLOWED[source]:
+            may = ", ".join(sorted(ALLOWED[source])) or "nothing"
+            said.append("%s:%d includes %s: %s may include only %s" %
+                        (path, number, header, source, may))
+    for path in tree.files:
+        if folder_of(path) in TOOLKIT_FOLDERS:
+            continue
+        chain = tree.toolkit_chain(path)
+        if chain:
+            said.append("toolkit header above the window layer: %s" % " -> ".join(chain))
+    return said
+
+
+class IncludeRulesTest(unittest.TestCase):
+    def test_tree_keeps_its_layers(self):
+        said = problems(os.environ["VUR_SOURCE_DIR"])
+        self.assertEqual(said, [], "\n" + "\n".join(said))
+
+
+class RulesCatchTest(unittest.TestCase):
+    """The checker itself, on small trees: each fault is found and named by its file."""
+
+    CLEAN = {
+        "platform/Text.h": "#include <glib.h>\n",
+        "winlayer/Window.h": '#include "platform/Text.h"\ntypedef struct _GtkWidget GtkWidget;\n',
+        "winlayer/Window.cpp": '#include "winlayer/Window.h"\n#include <gtk/gtk.h>\n',
+        "product/Vur.cpp": '#include "winlayer/Window.h"\n',
+        "social/Sub.cpp": '#include "product/Vur.h"\n#include <cairo.h>\n',
+        "screens/Screen.cpp": '#include "social/Sub.h"\n#include <gdk-pixbuf/gdk-pixbuf.h>\n',
+    }
+    CASES = [
+        ("clean tree", {}, []),
+        ("product includes the screen",
+         {"product/Vur.cpp": '#include "screens/Show.h"\n',
+          "screens/Show.cpp": '#include "product/Vur.h"\n'},
+         ["loop between folders product -> screens -> product: product/Vur.cpp:1 includes "
+          "screens/Show.h; screens/Show.cpp:1 includes product/Vur.h",
+          "product/Vur.cpp:1 includes screens/Show.h: product may include only platform, "
+          "winlayer"]),
+        ("the window layer knows a screen",
+         {"winlayer/Button.h": '\n#include "screens/Globals.h"\n'},
+         ["winlayer/Button.h:2 includes screens/Globals.h: winlayer may include only "
+          "platform"]),
+        ("GTK in the social code",
+         {"social/Busy.cpp": "#include <gdk/gdk.h>\n"},
+         ["toolkit header above the window layer: social/Busy.cpp:1 -> <gdk/gdk.h>"]),
+        ("GTK through a window-layer header",
+         {"winlayer/Window.h": "#include <gtk/gtk.h>\n"},
+         ["toolkit header above the window layer: product/Vur.cpp:1 -> winlayer/Window.h:1 "
+          "-> <gtk/gtk.h>"]),
+        ("an include in a comment",
+         {"product/Old.cpp": '/* was:\n#include "screens/Show.h"\n*/\n// #include <gtk/gtk.h>\n'},
+         []),
+    ]
+
+    def check(self, change):
+        with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
+            for path, text in {**self.CLEAN, **change}.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w") as f:
+                    f.write(text)
+            return problems(root)
+
+    def test_cases(self):
+        """Each case's lines are among what is said (a fault may close more than one loop)."""
+        for name, change, expected in self.CASES:
+            with self.subTest(name):
+                said = self.check(change)
+                for line in expected:
+                    self.assertIn(line, said)
+                if not expected:
+                    self.assertEqual(said, [])
+
+
+if __name__ == "__main__":
+    unittest.main()

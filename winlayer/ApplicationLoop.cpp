@@ -1,0 +1,37 @@
+#include "winlayer/ApplicationLoop.h"
+
+#include <gtk/gtk.h>
+
+namespace winlayer {
+
+namespace {
+
+struct IdleCall {
+  void (*call)(int);
+  int value;
+};
+
+gboolean RunIdleCall(gpointer data) {
+  const IdleCall* idle = static_cast<const IdleCall*>(data);
+  idle->call(idle->value);
+  return G_SOURCE_REMOVE;
+}
+
+void FreeIdleCall(gpointer data) { delete static_cast<IdleCall*>(data); }
+
+}  // namespace
+
+bool StartApplication() { return gtk_init_check(nullptr, nullptr); }
+
+void RunApplicationLoop() { gtk_main(); }
+
+void QuitApplicationLoop() {
+  if (gtk_main_level() > 0) gtk_main_quit();
+}
+
+void CallWhenIdle(void (*call)(int value), int value) {
+  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, RunIdleCall, new IdleCall{call, value},
+                  FreeIdleCall);
+}
+
+}  // namespace winlayer

@@ -1,0 +1,19 @@
+// The application's event loop, for the code above the window layer: start the toolkit,
+// run the loop until the screen ends it, and queue a call for when the loop is idle.
+#pragma once
+
+namespace winlayer {
+
+// Connects to the display; false when there is none (nothing can be shown then).
+bool StartApplication();
+
+// Runs the event loop until QuitApplicationLoop is called from inside it.
+void RunApplicationLoop();
+
+// Ends the innermost running RunApplicationLoop; nothing when none runs.
+void QuitApplicationLoop();
+
+// Calls call(value) once, the next time the event loop has nothing else to do.
+void CallWhenIdle(void (*call)(int value), int value);
+
+}  // namespace winlayer

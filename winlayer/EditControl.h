@@ -1,0 +1,36 @@
+// Edit controls on a window's content view: a single-line field laid over the view at the
+// bounds its screen gives, read back as UTF-16 text, and destroyed again.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "winlayer/WinTypes.h"
+
+namespace winlayer {
+
+// Where a control lies in its window's content view, in pixels.
+struct ControlFrame {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Creates an empty, visible single-line edit field over window's content view at frame
+// and gives it the keyboard focus. Its look fits the 16 pixels classic artwork leaves for
+// an edit box: plain dark text on white. Null when the window has no content view.
+ControlRef CreateEditControl(WindowRef window, const ControlFrame& frame);
+
+// Destroys control; null is ignored.
+void DestroyControl(ControlRef control);
+
+// The field's text as a new string; nullopt when there is no field or it holds no text
+// that can be read (it is not an edit field).
+std::optional<std::u16string> ReadControlText(ControlRef control);
+
+// control's place and size in window's content view as laid out now (the place 0, 0
+// until both are realized); nullopt when either is missing.
+std::optional<ControlFrame> FrameInContent(ControlRef control, WindowRef window);
+
+}  // namespace winlayer
