@@ -1,5 +1,7 @@
 #include "tools/vurpack/ContainerWriter.h"
 
+#include <algorithm>
+
 namespace vurpack {
 
 void RecordWriter::Flag(bool value) { m_bytes.push_back(value ? 1 : 0); }
@@ -31,9 +33,9 @@ void RecordWriter::Raw(std::span<const uint8_t> bytes) {
 
 std::vector<uint8_t> ScrambleContainer(std::span<const uint8_t> record, std::string_view key,
                                        const std::array<uint8_t, 8>& mask) {
-  std::vector<uint8_t> block(19, 0);
+  std::vector<uint8_t> block(19 + record.size(), 0);
   std::copy(mask.begin(), mask.end(), block.begin());
-  block.insert(block.end(), record.begin(), record.end());
+  std::copy(record.begin(), record.end(), block.begin() + 19);
 
   uint32_t sum = 0;
   for (size_t i = 16; i < block.size(); ++i) {
