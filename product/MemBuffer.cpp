@@ -1,14 +1,17 @@
 #include "product/MemBuffer.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -39,9 +42,71 @@ bool ReadWhole(int fd, unsigned char* buffer, size_t capacity, size_t* length) {
 
 MemBuffer::~MemBuffer() { Release(); }
 
+namespace {
+
+// One released buffer kept for the next load: a process that loads twice (the launcher does)
+// or many times (tools, benchmarks) reuses its pages instead of faulting in fresh ones.
+// Only bytes below its dirty mark can be other than zero.
+struct SpareBuffer {
+  std::mutex lock;
+  unsigned char* data = nullptr;
+  size_t dirty = 0;
+};
+
+SpareBuffer& Spare() {
+  static SpareBuffer spare;
+  return spare;
+}
+
+}  // namespace
+
+// A new buffer is fresh anonymous memory: it reads as zeros without a fill, only the pages
+// the container touches cost memory, and giving it back leaves the allocator's thresholds
+// alone (freeing a 1 MiB new[] raises glibc's mmap threshold, so later large buffers stay
+// resident). used: how many leading bytes the caller is about to fill.
+bool MemBuffer::Allocate(size_t used) {
+  used = std::min(used, static_cast<size_t>(kCapacity));
+  {
+    SpareBuffer& spare = Spare();
+    const std::lock_guard<std::mutex> hold(spare.lock);
+    if (spare.data != nullptr) {
+      m_data = std::exchange(spare.data, nullptr);
+      // Whatever the last container left past this one's end reads as zeros again.
+      if (spare.dirty > used) {
+        std::memset(m_data + used, 0, spare.dirty - used);
+      }
+      return true;
+    }
+  }
+  void* pages = mmap(nullptr, static_cast<size_t>(kCapacity), PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) {
+    return false;
+  }
+  m_data = static_cast<unsigned char*>(pages);
+#if defined(MADV_POPULATE_WRITE)
+  // The pages about to be filled are made in one call rather than one fault at a time; an
+  // older kernel refuses the advice and the faults come as usual.
+  if (used > 0) {
+    madvise(pages, used, MADV_POPULATE_WRITE);
+  }
+#endif
+  return true;
+}
+
 void MemBuffer::Release() {
-  delete[] m_data;
-  m_data = nullptr;
+  if (m_data == nullptr) {
+    return;
+  }
+  SpareBuffer& spare = Spare();
+  const std::lock_guard<std::mutex> hold(spare.lock);
+  if (spare.data == nullptr) {
+    spare.data = std::exchange(m_data, nullptr);
+    // A failed read may have filled up to the whole buffer.
+    spare.dirty = m_length > 0 ? static_cast<size_t>(m_length) : static_cast<size_t>(kCapacity);
+  } else {
+    munmap(std::exchange(m_data, nullptr), static_cast<size_t>(kCapacity));
+  }
 }
 
 std::span<const unsigned char> MemBuffer::Bytes() const {
@@ -77,14 +142,12 @@ bool MemBuffer::Load(std::span<const unsigned char> bytes) {
   if (bytes.size() > static_cast<size_t>(kCapacity)) {
     return false;
   }
-  m_data = new (std::nothrow) unsigned char[kCapacity];
-  if (m_data == nullptr) {
+  if (!Allocate(bytes.size())) {
     return false;
   }
   if (!bytes.empty()) {
     std::memcpy(m_data, bytes.data(), bytes.size());
   }
-  ZeroTail(bytes.size());
   m_length = static_cast<int>(bytes.size());
   return true;
 }
@@ -94,29 +157,20 @@ bool MemBuffer::LoadFile(const std::string& path) {
   Release();
   m_length = 0;
   m_position = kHeaderSize;
-  // Not zero-filled here: the read fills the front, ZeroTail the rest.
-  m_data = new (std::nothrow) unsigned char[kCapacity];
-  if (m_data == nullptr) {
-    return false;
-  }
-  // Non-blocking so that a FIFO in the container's place cannot hang the launcher; only a
-  // regular file is a container.
+  // Only a regular file is a container: a FIFO in its place cannot hang the launcher.
   const platform::FileDescriptor fd = platform::OpenRegularFile(path);
   struct stat info;
   size_t length = 0;
   if (!fd.valid() || fstat(fd.get(), &info) != 0 || info.st_size > kCapacity ||
+      !Allocate(static_cast<size_t>(info.st_size)) ||
       !ReadWhole(fd.get(), m_data, static_cast<size_t>(kCapacity), &length)) {
     Release();
     return false;
   }
-  ZeroTail(length);
   m_length = static_cast<int>(length);
   return true;
 }
 
-void MemBuffer::ZeroTail(size_t length) {
-  std::memset(m_data + length, 0, static_cast<size_t>(kCapacity) - length);
-}
 
 // The key pass, the mask pass and the complement of the format, done in one pass: from
 // byte 16 on, each byte is XORed with key[i mod k] ^ mask[i mod 8] and complemented, a

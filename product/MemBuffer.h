@@ -56,7 +56,7 @@ class MemBuffer {
 
  private:
   bool Load(std::span<const unsigned char> bytes);
-  void ZeroTail(size_t length);
+  bool Allocate(size_t used);
   static uint64_t ComplementAndSum(unsigned char* block, size_t length,
                                    std::span<const unsigned char> stream);
   bool LoadFile(const std::string& path);

@@ -256,6 +256,33 @@ TEST(MemBuffer, ReadsPastTheFileGiveZeros) {
   EXPECT_EQ(buffer.m_position, 25);
 }
 
+// A buffer given back is reused by the next load; nothing of a longer container, of a failed
+// read or of a whole-buffer file may show past a shorter one's end.
+TEST(MemBuffer, AReusedBufferReadsAsZerosPastTheNewEnd) {
+  TempDir dir;
+  const std::vector<uint8_t> full(MemBuffer::kCapacity, 0xEE);
+  const std::string fullPath = dir.Write("full", full);
+  const std::string tooLong = dir.Write("long", std::vector<uint8_t>(MemBuffer::kCapacity + 1, 0xDD));
+  RecordWriter shortRecord;
+  shortRecord.Flag(true);
+  const std::vector<uint8_t> shortBytes = Container(shortRecord);
+  const std::string shortPath = dir.Write("short", shortBytes);
+  const auto tailIsZero = [&](const MemBuffer& buffer) {
+    const auto bytes = buffer.Bytes();
+    return std::all_of(bytes.begin() + static_cast<long>(shortBytes.size()), bytes.end(),
+                       [](unsigned char b) { return b == 0; });
+  };
+  for (const std::string& before : {fullPath, tooLong}) {
+    {
+      MemBuffer first;
+      first.InitFromPath(before, kKey.c_str());  // fails its checksum or its size: bytes stay behind
+    }
+    MemBuffer second;
+    ASSERT_TRUE(second.InitFromPath(shortPath, kKey.c_str())) << before;
+    EXPECT_TRUE(tailIsZero(second)) << before;
+  }
+}
+
 TEST(MemBuffer, Utf16TextIsCutAt65536Units) {
   RecordWriter record;
   record.Utf16(std::u16string(65537, u'x'));
