@@ -13,16 +13,13 @@
 #include "platform/BundlePath.h"
 #include "platform/DiagnosticText.h"
 #include "platform/TextCodec.h"
+#include "platform/UniqueHandle.h"
 #include "platform/Workspace.h"
 
 platform::Workspace* ws = nullptr;
 EventController* e = nullptr;
 
 namespace {
-
-struct MainLoopUnref {
-  void operator()(GMainLoop* loop) const { g_main_loop_unref(loop); }
-};
 
 GMainLoop* g_waitLoop = nullptr;  // the loop RunUntilGameTerminated runs, while it runs
 
@@ -113,7 +110,7 @@ void RunUntilGameTerminated() {
   if (e == nullptr || e->WaitEnded()) {
     return;
   }
-  const std::unique_ptr<GMainLoop, MainLoopUnref> loop(g_main_loop_new(nullptr, FALSE));
+  const platform::MainLoop loop(g_main_loop_new(nullptr, FALSE));
   g_waitLoop = loop.get();
   g_main_loop_run(loop.get());
   g_waitLoop = nullptr;

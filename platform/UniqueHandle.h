@@ -7,6 +7,7 @@
 #include <glib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -28,7 +29,9 @@ using GText = UniqueHandle<char, g_free>;
 using GStrv = UniqueHandle<char*, g_strfreev>;
 using GErrorPtr = UniqueHandle<GError, g_error_free>;
 using KeyFile = UniqueHandle<GKeyFile, g_key_file_free>;
+using MainLoop = UniqueHandle<GMainLoop, g_main_loop_unref>;
 using CairoContext = UniqueHandle<cairo_t, cairo_destroy>;
+using StdioFile = UniqueHandle<FILE, fclose>;
 using CairoSurface = UniqueHandle<cairo_surface_t, cairo_surface_destroy>;
 
 // Any GObject type: releases the one reference it holds.

@@ -3,18 +3,14 @@
 
 #include <gtk/gtk.h>
 
-#include <memory>
 #include <string_view>
 
 #include "platform/TextCodec.h"
+#include "platform/UniqueHandle.h"
 
 namespace platform {
 
 namespace {
-
-struct ErrorFree {
-  void operator()(GError* e) const { g_error_free(e); }
-};
 
 // The characters a URL may hold as written (RFC 3986: unreserved, reserved and "%").
 bool IsUrlCharacter(char16_t c) {
@@ -40,11 +36,9 @@ bool IsAbsoluteUri(const std::u16string& text) {
 bool OpenUri(const std::u16string* uri, GtkWindow* parent) {
   if (uri == nullptr || !IsAbsoluteUri(*uri)) return false;
   const std::string utf8 = Utf16ToUtf8(*uri);
-  GError* raw = nullptr;
+  ErrorSlot error;
   // The handler is spawned and left to run; nothing here waits for it to end.
-  const gboolean ok = gtk_show_uri_on_window(parent, utf8.c_str(), GDK_CURRENT_TIME, &raw);
-  std::unique_ptr<GError, ErrorFree> error(raw);
-  return ok != FALSE;
+  return gtk_show_uri_on_window(parent, utf8.c_str(), GDK_CURRENT_TIME, error.out()) != FALSE;
 }
 
 }  // namespace platform

@@ -3,18 +3,13 @@
 #include "winlayer/TextLayout.h"
 
 #include "platform/TextCodec.h"
+#include "platform/UniqueHandle.h"
 
 namespace {
 
 constexpr double kTextResolution = 72.0;
 
-struct FontDescriptionFree {
-  void operator()(PangoFontDescription* description) const {
-    pango_font_description_free(description);
-  }
-};
-
-using FontDescription = std::unique_ptr<PangoFontDescription, FontDescriptionFree>;
+using FontDescription = platform::UniqueHandle<PangoFontDescription, pango_font_description_free>;
 
 // A full name such as "Arial Bold Italic" is a family followed by style words, which is
 // how Pango reads a description. A name ending in a number ("Wingdings 2") would read as

@@ -4,15 +4,12 @@
 
 #include <pango/pangocairo.h>
 
-#include <memory>
 #include <string_view>
 
+#include "platform/UniqueHandle.h"
 #include "winlayer/TextStyle.h"
 
-struct PangoLayoutUnref {
-  void operator()(PangoLayout* layout) const { g_object_unref(layout); }
-};
-using PangoLayoutHolder = std::unique_ptr<PangoLayout, PangoLayoutUnref>;
+using PangoLayoutHolder = platform::GObjectPtr<PangoLayout>;
 
 // A layout of text for drawing into target in style: the whole text as one line (line
 // breaks are not applied), 1 pt = 1 px. Null when the layout cannot be made.

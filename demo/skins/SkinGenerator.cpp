@@ -7,23 +7,17 @@
 #include <cairo.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "demo/skins/SkinPainter.h"
 #include "demo/skins/SkinSheet.h"
+#include "platform/UniqueHandle.h"
 
 namespace skins {
 namespace {
 
-struct SurfaceCloser {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextCloser {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceCloser>;
-using Context = std::unique_ptr<cairo_t, ContextCloser>;
+using Surface = platform::CairoSurface;
+using Context = platform::CairoContext;
 
 constexpr Colour kWhite = {1.0, 1.0, 1.0};
 

@@ -33,11 +33,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/UniqueHandle.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/Messages.h"
 
@@ -210,16 +210,6 @@ void Invalidate(std::istringstream& in) {
   PrintLine("INVALIDATED");
 }
 
-struct SurfaceFree {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextFree {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
-struct FileClose {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-
 // The view as the program draws it, independent of what covers it on screen.
 void Render(std::istringstream& in) {
   std::string path;
@@ -227,13 +217,13 @@ void Render(std::istringstream& in) {
   GtkWidget* view = g_window ? g_window->contentView : nullptr;
   const int w = view ? gtk_widget_get_allocated_width(view) : 0;
   const int h = view ? gtk_widget_get_allocated_height(view) : 0;
-  std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+  platform::CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
   {
-    std::unique_ptr<cairo_t, ContextFree> cr(cairo_create(surface.get()));
+    platform::CairoContext cr(cairo_create(surface.get()));
     if (view) gtk_widget_draw(view, cr.get());
   }
   cairo_surface_flush(surface.get());
-  std::unique_ptr<FILE, FileClose> file(std::fopen(path.c_str(), "wb"));
+  platform::StdioFile file(std::fopen(path.c_str(), "wb"));
   if (!file || w <= 0 || h <= 0) {
     PrintLine("RENDERFAILED " + path);
     return;

@@ -1,4 +1,4 @@
-// Containers for the settings-object tests, made with the container writer, and a
+// Containers for the settings-object tests, made with the tool's encoder and writer, and a
 // temporary folder that is removed with the test.
 #pragma once
 
@@ -8,11 +8,13 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "product/MemBuffer.h"
 #include "tests/support/TempDir.h"
 #include "tools/vurpack/ContainerWriter.h"
+#include "tools/vurpack/Manifest.h"
 
 namespace producttest {
 
@@ -38,28 +40,30 @@ struct Record {
   Picture upper{"upper", std::nullopt, {4, 5, 6, 7}};
 };
 
-// Bytes of the record up to the string table, the table, and the pictures.
+// The record bytes, encoded by the tool's own encoder; a picture length given apart from
+// the bytes then replaces the length field the encoder wrote (each lies just before its
+// picture's bytes, so they are found from the end).
 inline std::vector<uint8_t> EncodeRecord(const Record& r) {
-  vurpack::RecordWriter w;
-  w.Flag(r.launchAtOnce);
-  w.Utf16(r.productName);
-  w.Utf16(r.linkUrl);
-  w.Utf16(r.subscribeUrl);
-  w.Utf16(r.tellAFriendUrl);
-  w.Flag(r.noTellAFriend);
-  w.Narrow(r.tableName);
-  if (!r.tableName.empty()) {
-    w.Int32(static_cast<int32_t>(r.entries.size()));
-    for (const auto& entry : r.entries) {
-      w.Utf16(entry);
-    }
+  vurpack::Manifest manifest;
+  manifest.launchAtOnce = r.launchAtOnce;
+  manifest.productName = r.productName;
+  manifest.linkUrl = r.linkUrl;
+  manifest.subscribeUrl = r.subscribeUrl;
+  manifest.tellAFriendUrl = r.tellAFriendUrl;
+  manifest.noTellAFriend = r.noTellAFriend;
+  manifest.tableName = r.tableName;
+  manifest.entries = r.entries;
+  manifest.lower = {r.lower.name, r.lower.bytes};
+  manifest.upper = {r.upper.name, r.upper.bytes};
+  std::vector<uint8_t> bytes = vurpack::EncodeRecord(manifest);
+  const size_t upperField = bytes.size() - r.upper.bytes.size() - 4;
+  const size_t lowerField = upperField - (r.upper.name.size() + 1) - r.lower.bytes.size() - 4;
+  for (const auto& [picture, field] : {std::pair{&r.lower, lowerField}, {&r.upper, upperField}}) {
+    if (!picture->length) continue;
+    const uint32_t length = static_cast<uint32_t>(*picture->length);
+    for (int i = 0; i < 4; ++i) bytes[field + i] = static_cast<uint8_t>(length >> (8 * i));
   }
-  for (const Picture* p : {&r.lower, &r.upper}) {
-    w.Narrow(p->name);
-    w.Int32(p->length.value_or(static_cast<int32_t>(p->bytes.size())));
-    w.Raw(p->bytes);
-  }
-  return w.Bytes();
+  return bytes;
 }
 
 inline std::vector<uint8_t> Scramble(const std::vector<uint8_t>& record) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/UniqueHandle.h"
 #include "product/MemBuffer.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerWriter.h"
@@ -73,13 +74,11 @@ int Build(const std::string& manifestPath, const std::string& keyText, const std
     return Fail("container would be " + std::to_string(container.size()) +
                 " bytes, over the 1048576-byte (1 MiB) limit");
   }
-  GError* raw = nullptr;
+  platform::ErrorSlot writeError;
   // Written to a temporary file and renamed, so a failed build leaves no half container.
   if (!g_file_set_contents(out.c_str(), reinterpret_cast<const char*>(container.data()),
-                           static_cast<gssize>(container.size()), &raw)) {
-    const std::string message = raw->message;
-    g_error_free(raw);
-    return Fail("cannot write " + out + ": " + message);
+                           static_cast<gssize>(container.size()), writeError.out())) {
+    return Fail("cannot write " + out + ": " + writeError.message());
   }
   return 0;
 }
