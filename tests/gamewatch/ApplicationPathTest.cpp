@@ -11,7 +11,7 @@ using gamewatch_test::TempFolder;
 
 TEST(ApplicationPath, FoldersAndFilesMapToTheirExecutableFolderAndName) {
   TempFolder temp;
-  const std::string t = temp.path();
+  const std::string t = temp.Path();
   mkdir((t + "/Game.app").c_str(), 0755);
   mkdir((t + "/Plain").c_str(), 0755);
   mkdir((t + "/.app").c_str(), 0755);

@@ -41,36 +41,36 @@ void RunAsMain(EventController& controller) {
 
 TEST(EventController, WaitsUntilTheGameAndItsLeftoversHaveEnded) {
   TempFolder temp;
-  WriteScript(temp.path() + "/Game.app/Contents/MacOS/Game",
+  WriteScript(temp.Path() + "/Game.app/Contents/MacOS/Game",
               "(sleep 1; echo last > ../../../last) &\necho game > ../../../game\n");
   platform::Workspace workspace;
   EventController controller;
   g_ended = 0;
   ASSERT_TRUE(controller.Init(&workspace, CountEnd));
   testing::internal::CaptureStderr();
-  controller.StartProcess(RelativeToBundle(temp.path() + "/Game.app"), &workspace, u"Game");
+  controller.StartProcess(RelativeToBundle(temp.Path() + "/Game.app"), &workspace, u"Game");
   EXPECT_FALSE(controller.WaitEnded());
   RunAsMain(controller);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(controller.WaitEnded());
   EXPECT_EQ(g_ended, 1);
   EXPECT_EQ(controller.appName, u"Game");
-  EXPECT_EQ(ReadFile(temp.path() + "/game"), "game\n");
-  EXPECT_EQ(ReadFile(temp.path() + "/last"), "last\n");
+  EXPECT_EQ(ReadFile(temp.Path() + "/game"), "game\n");
+  EXPECT_EQ(ReadFile(temp.Path() + "/last"), "last\n");
 }
 
 TEST(EventController, NothingStartedEndsTheWaitAtOnceWithOneLine) {
   TempFolder temp;
-  WriteScript(temp.path() + "/game.sh", "touch ran\n");
+  WriteScript(temp.Path() + "/game.sh", "touch ran\n");
   struct Case {
     std::u16string line2;
     std::string says;
   };
   const std::vector<Case> cases = {
-      {RelativeToBundle(temp.path() + "/missing"), "No such file"},
-      {RelativeToBundle(temp.path() + "/game.sh").substr(1), "must start with \"/\""},
+      {RelativeToBundle(temp.Path() + "/missing"), "No such file"},
+      {RelativeToBundle(temp.Path() + "/game.sh").substr(1), "must start with \"/\""},
       {u"", "must start with \"/\""},
-      {RelativeToBundle(temp.path() + "/game.sh\r"), "game.sh\\r\""},  // a CR LF .cfg.txt
+      {RelativeToBundle(temp.Path() + "/game.sh\r"), "game.sh\\r\""},  // a CR LF .cfg.txt
       {u"/\u0142", "cannot be a file name"},
   };
   for (const Case& c : cases) {
@@ -88,7 +88,7 @@ TEST(EventController, NothingStartedEndsTheWaitAtOnceWithOneLine) {
     EXPECT_NE(said.find(c.says), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   }
-  EXPECT_FALSE(gamewatch_test::Exists(temp.path() + "/ran"));
+  EXPECT_FALSE(gamewatch_test::Exists(temp.Path() + "/ran"));
 }
 
 TEST(EventController, ANoticeEndsTheWaitAndAMismatchedNameIsToldOnce) {
@@ -106,8 +106,8 @@ TEST(EventController, ANoticeEndsTheWaitAndAMismatchedNameIsToldOnce) {
     testing::internal::CaptureStderr();
     // Launched but never told: still waiting.
     TempFolder temp;
-    WriteScript(temp.path() + "/Game", "");
-    controller.StartProcess(RelativeToBundle(temp.path() + "/Game"), &workspace, u"Game");
+    WriteScript(temp.Path() + "/Game", "");
+    controller.StartProcess(RelativeToBundle(temp.Path() + "/Game"), &workspace, u"Game");
     EXPECT_FALSE(controller.WaitEnded());
     workspace.PostTermination({c.reported});
     workspace.PostTermination({c.reported});  // later notices change nothing

@@ -13,20 +13,6 @@
 
 namespace gamewatch_test {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gamewatch-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) {
-    m_path = pattern;
-  }
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  if (!m_path.empty()) {
-    std::filesystem::remove_all(m_path, ignored);
-  }
-}
-
 void WriteFile(const std::string& path, const std::string& text, unsigned mode) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;

@@ -7,20 +7,11 @@
 #include <vector>
 
 #include "platform/Workspace.h"
+#include "tests/support/TempDir.h"
 
 namespace gamewatch_test {
 
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
+using TempFolder = testsupport::TempDir;
 
 // Writes text to path (creating the folders on the way) with the given mode.
 void WriteFile(const std::string& path, const std::string& text, unsigned mode = 0644);

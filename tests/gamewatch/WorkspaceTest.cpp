@@ -48,7 +48,7 @@ LaunchOutcome LaunchAndWait(const std::string& path) {
 
 TEST(Workspace, GamesRunInTheFolderOfTheirExecutableAndReportTheirName) {
   TempFolder temp;
-  const std::string t = temp.path();
+  const std::string t = temp.Path();
   const std::string report = "echo \"$(pwd)\" > \"$0.ran\"\n";
   WriteScript(t + "/plain.sh", report);
   WriteScript(t + "/Game.app/Contents/MacOS/Game", report);
@@ -78,7 +78,7 @@ TEST(Workspace, GamesRunInTheFolderOfTheirExecutableAndReportTheirName) {
 // must come after that, never when the game's own process ends.
 TEST(Workspace, TheEndIsWhenEverythingTheGameLeftBehindHasEnded) {
   TempFolder temp;
-  const std::string t = temp.path();
+  const std::string t = temp.Path();
   struct Case {
     std::string name, body;
   };
@@ -101,7 +101,7 @@ TEST(Workspace, TheEndIsWhenEverythingTheGameLeftBehindHasEnded) {
 
 TEST(Workspace, AFailedStartSaysWhyAndPromisesNoNotice) {
   TempFolder temp;
-  const std::string t = temp.path();
+  const std::string t = temp.Path();
   gamewatch_test::WriteFile(t + "/not-executable.sh", "#!/bin/sh\ntouch \"$0.ran\"\n", 0644);
   WriteScript(t + "/bad-interpreter.sh", "");
   gamewatch_test::WriteFile(t + "/bad-interpreter.sh", "#!/no/such/interpreter\n", 0755);
@@ -144,7 +144,7 @@ TEST(Workspace, AFailedStartSaysWhyAndPromisesNoNotice) {
 // blocked signals are not passed on; its ordinary environment is.
 TEST(Workspace, TheGameGetsTheLaunchersEnvironmentButNotItsPrivateState) {
   TempFolder temp;
-  const std::string t = temp.path();
+  const std::string t = temp.Path();
   const char* gdkGlBefore = std::getenv("GDK_GL");
   const std::string expectedGdkGl = gdkGlBefore ? gdkGlBefore : "<absent>";
   platform::SetForLauncherOnly("GDK_GL", "disable");
@@ -181,7 +181,7 @@ TEST(Workspace, TheGameGetsTheLaunchersEnvironmentButNotItsPrivateState) {
 // the game's: the notice comes while it still runs, and the launcher is no subreaper.
 TEST(Workspace, ProcessesStartedOutsideTheGameDoNotDelayTheNotice) {
   TempFolder temp;
-  const std::string t = temp.path();
+  const std::string t = temp.Path();
   gchar* argv[] = {const_cast<gchar*>("/bin/cat"), nullptr};
   GPid outsider = 0;
   gint outsiderStdin = -1;

@@ -11,6 +11,7 @@
 
 #include "launcher/LineReader.h"
 #include "platform/TextCodec.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -62,17 +63,9 @@ TEST(LineReader, LineEndingsAndEmptyLines) {
 
 class ConfigFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vur-cfg-XXXXXX";
-    m_dir = mkdtemp(pattern);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
-  std::string Write(const std::string& content) {
-    const std::string path = m_dir + "/.cfg.txt";
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  }
-  std::string m_dir;
+  std::string Write(const std::string& content) { return m_temp.Write(".cfg.txt", content); }
+  testsupport::TempDir m_temp;
+  const std::string m_dir = m_temp.Path();
 };
 
 TEST_F(ConfigFile, KeepsTheFirstThreeLinesAndIgnoresTheRest) {

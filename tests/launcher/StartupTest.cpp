@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "product/MemBuffer.h"
+#include "tests/support/TempDir.h"
 #include "tools/vurpack/ContainerWriter.h"
 
 namespace {
@@ -39,15 +40,11 @@ std::vector<uint8_t> LaunchAtOnceRecord() {
 class Bundle {
  public:
   Bundle() {
-    char pattern[] = "/tmp/vur-bundle-XXXXXX";
-    m_root = mkdtemp(pattern);
     fs::create_directories(m_root + "/Contents/MacOS");
     fs::create_directories(m_root + "/Contents/Resources/vur_mac");
     const char* bin = std::getenv("VUR_BIN_DIR");
     fs::copy_file(std::string(bin ? bin : ".") + "/vur", m_root + "/Contents/MacOS/vur");
   }
-  ~Bundle() { fs::remove_all(m_root); }
-
   std::string Config() const { return m_root + "/Contents/Resources/.cfg.txt"; }
   std::string Container() const { return m_root + "/Contents/Resources/vur_mac/vur.vur"; }
 
@@ -80,7 +77,8 @@ class Bundle {
   }
 
  private:
-  std::string m_root;
+  testsupport::TempDir m_temp;
+  const std::string m_root = m_temp.Path();
 };
 
 TEST(Startup, IntactContainerThatLaunchesAtOnceExitsZero) {

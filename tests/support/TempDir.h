@@ -16,9 +16,12 @@ class TempDir {
  public:
   TempDir() {
     char pattern[] = "/tmp/vur-test-XXXXXX";
-    m_path = mkdtemp(pattern);
+    if (mkdtemp(pattern) != nullptr) m_path = pattern;
   }
-  ~TempDir() { std::filesystem::remove_all(m_path); }
+  ~TempDir() {
+    std::error_code ignored;
+    if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
+  }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 

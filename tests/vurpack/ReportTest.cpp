@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "product/MemBuffer.h"
+#include "tests/support/TempDir.h"
 #include "tools/vurpack/ContainerReport.h"
 #include "tools/vurpack/ContainerWriter.h"
 #include "tools/vurpack/Manifest.h"
@@ -23,8 +24,6 @@ constexpr std::array<uint8_t, 8> kMask = {1, 2, 3, 4, 5, 6, 7, 8};
 class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vurpack-report-XXXXXX";
-    m_dir = mkdtemp(pattern);
     std::string error;
     const auto manifest =
         vurpack::LoadManifest(std::string(VUR_FIXTURES) + "/basic/manifest.ini", &error);
@@ -32,16 +31,12 @@ class ReportTest : public ::testing::Test {
     m_container = vurpack::ScrambleContainer(vurpack::EncodeRecord(*manifest),
                                              BuildContainerKey(kKeyText), kMask);
   }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
 
   vurpack::ContainerReport Report(const std::vector<uint8_t>& bytes) {
-    const std::string path = m_dir + "/c.vur";
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return vurpack::ReportContainer(path, kKeyText);
+    return vurpack::ReportContainer(m_temp.Write("c.vur", bytes), kKeyText);
   }
 
-  std::string m_dir;
+  testsupport::TempDir m_temp;
   std::vector<uint8_t> m_container;
 };
 
