@@ -2,16 +2,17 @@
 
 #include <fcntl.h>
 #include <glib.h>
-#include <glib/gstdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <cstddef>
+#include <vector>
 
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
+#include "platform/UniqueHandle.h"
 
 namespace platform {
 
@@ -19,106 +20,92 @@ namespace {
 
 constexpr const char* kGroup = "Preferences";
 constexpr int kMaxBackups = 1000;
-constexpr int kMaxOpenTries = 100;
+// Far beyond any set of products one player subscribes to; a larger file reads as one we
+// cannot read (and is kept aside by the next save).
+constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+// Each try first clears what stands at the temporary name; only another program planting
+// something there again and again makes them run out.
+constexpr int kMaxCreateTries = 5;
 
-struct KeyFileDeleter {
-  void operator()(GKeyFile* file) const { g_key_file_free(file); }
-};
-using KeyFile = std::unique_ptr<GKeyFile, KeyFileDeleter>;
-
-struct ErrorDeleter {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-using Error = std::unique_ptr<GError, ErrorDeleter>;
-
-struct CharDeleter {
-  void operator()(char* text) const { g_free(text); }
-};
-using GText = std::unique_ptr<char, CharDeleter>;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(FileDescriptor&&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) {
-      close(fd_);
-    }
-  }
-  int get() const { return fd_; }
-  // Closes now, for the error close reports (a delayed write error shows only there).
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-enum class LoadResult { kLoaded, kMissing, kUnparsable };
-
-LoadResult Load(GKeyFile* file, const std::string& path) {
-  // Only a regular file can hold preferences; reading a FIFO in its place would block.
-  struct stat info;
-  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    return LoadResult::kUnparsable;
-  }
-  GError* raw = nullptr;
-  if (g_key_file_load_from_file(file, path.c_str(), G_KEY_FILE_KEEP_COMMENTS, &raw)) {
-    return LoadResult::kLoaded;
-  }
-  const Error error(raw);
-  if (error && error->domain == G_FILE_ERROR && error->code == G_FILE_ERROR_NOENT) {
-    return LoadResult::kMissing;
-  }
-  return LoadResult::kUnparsable;
-}
-
-// Moves a file we cannot read out of the way without ever replacing an earlier one.
-bool KeepAside(const std::string& path) {
-  for (int n = 0; n < kMaxBackups; ++n) {
-    const std::string backup = path + ".unreadable" + (n == 0 ? "" : "." + std::to_string(n));
-    if (g_file_test(backup.c_str(), G_FILE_TEST_EXISTS)) {
-      continue;
-    }
-    return g_rename(path.c_str(), backup.c_str()) == 0;
-  }
+// Sets *error to "<what> <path>: <why>" from errno; returns false for the caller to pass on.
+bool Fail(std::string* error, const char* what, const std::string& path) {
+  if (error != nullptr) *error = std::string(what) + " " + path + ": " + g_strerror(errno);
   return false;
 }
 
-// The one temporary file every save goes through, so a save killed midway leaves only
-// this file behind, and the next save takes it over. Opened and locked: a process saving
-// at the same time waits, and finds the name free again (a new file) once the first save
-// has renamed its file into place. A descriptor of -1 when it cannot be opened.
-FileDescriptor OpenTemporary(const std::string& temporary) {
-  for (int tries = 0; tries < kMaxOpenTries; ++tries) {
-    FileDescriptor fd(open(temporary.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (fd.get() < 0) {
-      // Not ours to write through: whatever stands at the name is no save's file.
-      if (errno == ELOOP && unlink(temporary.c_str()) == 0) {
-        continue;
-      }
-      return FileDescriptor(-1);
+enum class LoadResult { kLoaded, kMissing, kUnparsable };
+
+// Only a regular file is read (a FIFO in its place would block), and within a bound.
+LoadResult Load(GKeyFile* file, const std::string& path) {
+  RegularFileError why = RegularFileError::kNone;
+  const std::optional<std::vector<std::byte>> bytes = ReadRegularFile(path, kMaxFileBytes, &why);
+  if (!bytes) {
+    struct stat info;
+    const bool missing = why == RegularFileError::kCannotOpen && stat(path.c_str(), &info) != 0 &&
+                         errno == ENOENT;
+    return missing ? LoadResult::kMissing : LoadResult::kUnparsable;
+  }
+  const auto* text = reinterpret_cast<const char*>(bytes->data());
+  return g_key_file_load_from_data(file, text, bytes->size(), G_KEY_FILE_KEEP_COMMENTS, nullptr)
+             ? LoadResult::kLoaded
+             : LoadResult::kUnparsable;
+}
+
+// Moves what stands at path out of the way under a new name beside it, never replacing an
+// earlier one: a file we cannot read, or a folder at the temporary name that holds files.
+bool KeepAside(const std::string& path, std::string* error) {
+  for (int n = 0; n < kMaxBackups; ++n) {
+    const std::string backup = path + ".unreadable" + (n == 0 ? "" : "." + std::to_string(n));
+    struct stat info;
+    if (lstat(backup.c_str(), &info) == 0) {
+      continue;
     }
-    while (flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
-    }
-    struct stat opened {};
-    struct stat named {};
-    if (fstat(fd.get(), &opened) != 0) {
-      return FileDescriptor(-1);
-    }
-    if (lstat(temporary.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-        named.st_ino == opened.st_ino) {
+    return rename(path.c_str(), backup.c_str()) == 0 || Fail(error, "cannot move aside", path);
+  }
+  errno = EEXIST;
+  return Fail(error, "cannot move aside", path);
+}
+
+// Whatever stands at the temporary name is no save's file now (every save holds the lock):
+// a file left by a killed save, or a FIFO, link or folder someone put there. It is removed,
+// never opened or followed; a folder that holds files is kept aside instead.
+bool ClearTemporary(const std::string& temporary, std::string* error) {
+  struct stat info;
+  if (lstat(temporary.c_str(), &info) != 0) {
+    return errno == ENOENT || Fail(error, "cannot look at", temporary);
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    return unlink(temporary.c_str()) == 0 || errno == ENOENT || Fail(error, "cannot remove", temporary);
+  }
+  if (rmdir(temporary.c_str()) == 0 || errno == ENOENT) {
+    return true;
+  }
+  if (errno != ENOTEMPTY && errno != EEXIST) {
+    return Fail(error, "cannot remove", temporary);
+  }
+  return KeepAside(temporary, error);
+}
+
+// A new file of our own at the temporary name: made by this call, so no FIFO, folder or
+// link (symbolic or hard) is ever written through.
+FileDescriptor CreateTemporary(const std::string& temporary, std::string* error) {
+  for (int tries = 0; tries < kMaxCreateTries; ++tries) {
+    FileDescriptor fd(
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.valid()) {
       return fd;
     }
-    // Renamed into place by the save we waited for: start over with a fresh file.
+    if (errno != EEXIST) {
+      Fail(error, "cannot create", temporary);
+      return {};
+    }
+    if (!ClearTemporary(temporary, error)) {
+      return {};
+    }
   }
-  return FileDescriptor(-1);
+  errno = EEXIST;
+  Fail(error, "cannot create", temporary);
+  return {};
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -137,26 +124,45 @@ bool WriteAll(int fd, std::string_view data) {
 
 // The file's new contents reach the disk before they replace the old ones, and the rename
 // itself reaches it before the call returns: the old file or the new, whole, after a crash.
-bool WriteDurably(const std::string& path, std::string_view data) {
+// A save that fails leaves the old file as it was and removes its temporary file.
+bool WriteDurably(const std::string& path, int folder, std::string_view data, std::string* error) {
   const std::string temporary = path + ".new";
-  FileDescriptor fd = OpenTemporary(temporary);
-  if (fd.get() < 0) {
+  FileDescriptor fd = CreateTemporary(temporary, error);
+  if (!fd.valid()) {
     return false;
   }
-  // A file taken over keeps its old mode unless told: the preferences are the user's alone.
-  if (fchmod(fd.get(), 0600) != 0 || ftruncate(fd.get(), 0) != 0 || !WriteAll(fd.get(), data) ||
-      fsync(fd.get()) != 0 ||
-      rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());  // still ours: the lock is held until fd is closed
+  const bool written = (WriteAll(fd.get(), data) || Fail(error, "cannot write", temporary)) &&
+                       (fsync(fd.get()) == 0 || Fail(error, "cannot sync", temporary)) &&
+                       (fd.Close() || Fail(error, "cannot write", temporary)) &&
+                       (rename(temporary.c_str(), path.c_str()) == 0 ||
+                        Fail(error, "cannot replace", path));
+  if (!written) {
+    unlink(temporary.c_str());  // still ours: the lock is held
     return false;
   }
-  if (!fd.Close()) {
-    return false;
-  }
-  const GText folder(g_path_get_dirname(path.c_str()));
-  FileDescriptor dir(open(folder.get(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // A file system that cannot sync a folder (EINVAL) has nothing more to give.
-  return dir.get() >= 0 && (fsync(dir.get()) == 0 || errno == EINVAL);
+  return fsync(folder) == 0 || errno == EINVAL || Fail(error, "cannot sync", path);
+}
+
+// The folder, opened and locked for one save: read, change, write, sync and rename happen
+// under it, so saves of other processes at the same time take turns and none is lost.
+FileDescriptor LockFolder(const std::string& folder, std::string* error) {
+  if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) {
+    Fail(error, "cannot make the folder", folder);
+    return {};
+  }
+  FileDescriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) {
+    Fail(error, "cannot open the folder", folder);
+    return {};
+  }
+  while (flock(fd.get(), LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      Fail(error, "cannot lock the folder", folder);
+      return {};
+    }
+  }
+  return fd;
 }
 
 bool IsPlain(char16_t unit) {
@@ -261,25 +267,25 @@ bool HasPreference(std::u16string_view key) {
   return g_key_file_has_key(file.get(), kGroup, stored.c_str(), nullptr);
 }
 
-bool SetPreference(std::u16string_view key, std::u16string_view value) {
+bool SetPreference(std::u16string_view key, std::u16string_view value, std::string* error) {
   const std::string path = PreferencesPath();
+  const GText folderName(g_path_get_dirname(path.c_str()));
+  const FileDescriptor folder = LockFolder(folderName.get(), error);
+  if (!folder.valid()) {
+    return false;
+  }
   KeyFile file(g_key_file_new());
   if (Load(file.get(), path) == LoadResult::kUnparsable) {
     file.reset(g_key_file_new());  // drop whatever a partial parse left
-    if (!KeepAside(path)) {
+    if (!KeepAside(path, error)) {
       return false;  // never destroy a file we could not read
     }
   }
   const std::string stored = EncodePreferenceKey(key);
   g_key_file_set_string(file.get(), kGroup, stored.c_str(), Utf16ToUtf8(value).c_str());
-
-  const GText folder(g_path_get_dirname(path.c_str()));
-  if (g_mkdir_with_parents(folder.get(), 0700) != 0) {
-    return false;
-  }
   gsize length = 0;
   const GText data(g_key_file_to_data(file.get(), &length, nullptr));
-  return data && WriteDurably(path, std::string_view(data.get(), length));
+  return data && WriteDurably(path, folder.get(), std::string_view(data.get(), length), error);
 }
 
 }  // namespace platform

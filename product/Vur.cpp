@@ -109,9 +109,13 @@ Vur::~Vur() {
 
 void Vur::SetRunGame(bool run) { m_bRunGame = run; }
 
-void Vur::Subscribed() {
+bool Vur::Subscribed() {
+  // The screen shows what is stored: a subscription that is not on disk is not one.
+  if (!SetSubscribed(m_cfProductName.get())) {
+    return false;
+  }
   m_bSubscribed = true;
-  SetSubscribed(m_cfProductName.get());
+  return true;
 }
 
 int Vur::LoadStringMap(std::span<const unsigned char> data, int position) {
@@ -150,6 +154,12 @@ bool GetSubscribed(const std::u16string* productName) {
   return platform::HasPreference(PreferenceKey(productName));
 }
 
-void SetSubscribed(const std::u16string* productName) {
-  platform::SetPreference(PreferenceKey(productName), u"1");
+bool SetSubscribed(const std::u16string* productName) {
+  std::string error;
+  if (platform::SetPreference(PreferenceKey(productName), u"1", &error)) {
+    return true;
+  }
+  platform::WriteDiagnosticLine("vur: the subscription could not be stored: " +
+                                platform::PrintableLine(error));
+  return false;
 }

@@ -21,7 +21,9 @@ class Vur {
   Vur& operator=(const Vur&) = delete;
 
   void SetRunGame(bool run);
-  void Subscribed();
+  // Stores the subscription; m_bSubscribed is set only once it is stored. False when it
+  // could not be stored (said on stderr).
+  bool Subscribed();
 
   // Reads the string-table block at position of data; returns the position after it,
   // or -1 when a field of the block runs past the end of data.
@@ -52,6 +54,7 @@ extern Vur* g_pVur;
 extern int32_t g_imageOffesets[4];
 
 // The subscription preference "VUR_" + product name + "_subscribed"; a null name
-// counts as the empty name.
+// counts as the empty name. SetSubscribed is false when the value could not be stored,
+// and says on stderr which file and why.
 bool GetSubscribed(const std::u16string* productName);
-void SetSubscribed(const std::u16string* productName);
+bool SetSubscribed(const std::u16string* productName);

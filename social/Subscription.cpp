@@ -59,7 +59,9 @@ void HandleJoined() {
   if (g_pVur == nullptr) {
     return;
   }
-  g_pVur->Subscribed();
+  if (!g_pVur->Subscribed()) {
+    return;  // not stored: the sign-up box stays, and a later press may store it
+  }
   screen::CopyInBand(screen::kBadge);
   winlayer::DestroyControl(g_EditWnd);
   g_EditWnd = nullptr;

@@ -8,5 +8,6 @@
 void HandleSubscribe();
 
 // Marks the player as subscribed (stored for later runs), copies the badge into the lower
-// skin picture, destroys the sign-up box and repaints the whole screen.
+// skin picture, destroys the sign-up box and repaints the whole screen. When the
+// subscription cannot be stored (said on stderr) the screen stays as it is.
 void HandleJoined();

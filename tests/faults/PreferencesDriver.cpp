@@ -1,7 +1,11 @@
-// fault_prefs_driver: the subscription preference under SIGKILL.
-//   fault_prefs_driver write PREFIX   prints "ready", then stores "<PREFIX><n>" as
+// fault_prefs_driver: the subscription preference under SIGKILL, racing writers and saves
+// that fail.
+//   fault_prefs_driver write PREFIX [COUNT]
+//                                     prints "ready", then stores "<PREFIX><n>" as
 //                                     subscribed for n = 0, 1, 2 ... with SetSubscribed,
-//                                     printing "stored <n>" after each, until killed.
+//                                     printing "stored <n>" after each, until killed (or
+//                                     COUNT are stored; exit 1 at the first that is not).
+//   fault_prefs_driver store NAME     stores NAME once; exit 1 when it could not be stored.
 //   fault_prefs_driver list           loads the preference file with GKeyFile; exit 3 when
 //                                     it does not parse, else one line per product name
 //                                     that counts as subscribed.
@@ -9,6 +13,7 @@
 #include <glib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -18,15 +23,24 @@
 
 namespace {
 
-int Write(const char* prefix) {
+// count 0: for ever.
+int Write(const char* prefix, unsigned long count) {
   std::printf("ready\n");
   std::fflush(stdout);
-  for (unsigned long n = 0;; ++n) {
+  for (unsigned long n = 0; count == 0 || n < count; ++n) {
     const std::u16string name = platform::MacRomanToUtf16(std::string(prefix) + std::to_string(n));
-    SetSubscribed(&name);
+    if (!SetSubscribed(&name)) {
+      return 1;
+    }
     std::printf("stored %lu\n", n);
     std::fflush(stdout);
   }
+  return 0;
+}
+
+int Store(const char* name) {
+  const std::u16string text = platform::MacRomanToUtf16(name);
+  return SetSubscribed(&text) ? 0 : 1;
 }
 
 int List() {
@@ -69,12 +83,15 @@ int List() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "write") == 0) {
-    return Write(argv[2]);
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "write") == 0) {
+    return Write(argv[2], argc == 4 ? std::strtoul(argv[3], nullptr, 10) : 0);
+  }
+  if (argc == 3 && std::strcmp(argv[1], "store") == 0) {
+    return Store(argv[2]);
   }
   if (argc == 2 && std::strcmp(argv[1], "list") == 0) {
     return List();
   }
-  std::fputs("usage: fault_prefs_driver write PREFIX | list\n", stderr);
+  std::fputs("usage: fault_prefs_driver write PREFIX [COUNT] | store NAME | list\n", stderr);
   return 2;
 }

@@ -70,13 +70,16 @@ class NetworkFaults(unittest.TestCase):
         cls.x.stop()
         cls.tmp.cleanup()
 
-    def sign_up(self, url_base, extra_env=None):
+    def sign_up(self, url_base, extra_env=None, prepare=None):
         """Signs up against url_base; returns (the box's height, seconds from the press to
-        the box, the screen run, the bundle). The box is dismissed."""
+        the box, the screen run, the bundle). The box is dismissed. prepare(bundle), when
+        given, runs before the launcher starts."""
         NetworkFaults.runs += 1
         b = bundle.make_bundle(
             os.path.join(self.tmp.name, "b%d" % self.runs),
             manifest={"subscribe_url": url_base + "?email=%s&product=%%s", "strings": STRINGS})
+        if prepare:
+            prepare(b)
         env = {"VUR_HTTP_TIMEOUT_MS": str(LIMIT_MS)}
         for name in ("http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
                      "ALL_PROXY", "no_proxy", "NO_PROXY"):
@@ -186,6 +189,28 @@ class NetworkFaults(unittest.TestCase):
         self.assertLess(huge - small, 4 * 1024,
                         "%d KiB more resident after a 10 MB answer than after a small one" %
                         (huge - small))
+
+    def test_a_sign_up_that_cannot_be_stored_leaves_the_screen_as_stored(self):
+        # A file where the preference folder belongs: no save can be made.
+        def block_the_folder(b):
+            os.makedirs(b.config_home, exist_ok=True)
+            with open(os.path.join(b.config_home, "vur"), "w") as f:
+                f.write("not a folder")
+        before = self.srv.count()
+        height, _, s, b = self.sign_up(self.srv.url("/ok"), prepare=block_the_folder)
+        # The request went through, so the success box shows; the badge must not.
+        self.assertLess(height, self.one_line_box_height() + 40, "the failure box showed")
+        said = "^vur: the subscription could not be stored: .*/vur"
+        s.wait_stderr_line(said)
+        self.assertEqual(s.all_lines(r"^vur: paint \d+ \S+ s"), [], "drawn as subscribed")
+        # The sign-up box is still there with the address: a second press sends again.
+        self.over_panel_button(s)
+        s.xdo("click", "1")
+        s.dismiss(s.wait_other_window(timeout=LIMIT_MS / 1000.0 + MARGIN))
+        s.wait_stderr_line(said, count=2)
+        self.assertEqual(self.srv.count(), before + 2)
+        self.assertEqual(s.all_lines(r"^vur: paint \d+ \S+ s"), [], "drawn as subscribed")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,12 +1,18 @@
 // The stored preferences: reversible key encoding, values on disk when the call returns,
-// products kept apart, any value counting as subscribed, and an unparsable file kept.
+// products kept apart, any value counting as subscribed, an unparsable file kept, nothing
+// at the temporary name written through, and a save that fails leaving the file as it was.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <glib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -182,7 +188,9 @@ TEST_F(PreferencesTest, UnwritableFolderReportsFailure) {
   const fs::path folder = fs::path(platform::PreferencesPath()).parent_path();
   fs::create_directories(folder.parent_path());
   WriteText(folder.string(), "a file where the folder should be");
-  EXPECT_FALSE(platform::SetPreference(u"k", u"1"));
+  std::string error;
+  EXPECT_FALSE(platform::SetPreference(u"k", u"1", &error));
+  EXPECT_EQ(error.rfind("cannot make the folder " + folder.string() + ": ", 0), 0u) << error;
   EXPECT_FALSE(platform::HasPreference(u"k"));
   fs::remove(folder);
 }
@@ -213,6 +221,69 @@ TEST_F(PreferencesTest, LeftoverTemporaryFileIsTakenOver) {
   EXPECT_EQ(ReadText(outside), "not to be touched");
   EXPECT_FALSE(fs::exists(path + ".unreadable"));
   fs::remove(outside);
+}
+
+// What someone put at the temporary name is removed, never opened, followed or written
+// through: a save neither blocks on a FIFO nor writes into the file a hard link names, and
+// a folder there does not make every later save fail.
+TEST_F(PreferencesTest, NothingAtTheTemporaryNameIsWrittenThrough) {
+  const std::string path = platform::PreferencesPath();
+  const std::string temporary = path + ".new";
+  const fs::path outside = fs::path(path).parent_path().parent_path() / "outside";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    const char* keptAside;  // what the save keeps beside the file, if anything
+  };
+  const Case cases[] = {
+      {"FIFO", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }, nullptr},
+      {"hard link", [&] { fs::create_hard_link(outside, temporary); }, nullptr},
+      {"symbolic link to a FIFO",
+       [&] {
+         ASSERT_EQ(mkfifo((outside.string() + ".fifo").c_str(), 0600), 0);
+         fs::create_symlink(outside.string() + ".fifo", temporary);
+       },
+       nullptr},
+      {"empty folder", [&] { fs::create_directory(temporary); }, nullptr},
+      {"folder holding a file", [&] { WriteText(temporary + "/inside", "kept"); },
+       ".new.unreadable/inside"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(fs::path(path).parent_path());
+    fs::remove(outside.string() + ".fifo");
+    WriteText(outside, "not to be touched");
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::others_read);
+    ASSERT_TRUE(platform::SetPreference(u"before", u"1"));
+    c.plant();
+    const std::u16string value = u"v" + std::u16string(1, static_cast<char16_t>(u'0' + n++));
+    auto saved = std::async(std::launch::async, [&] { return platform::SetPreference(u"k", value); });
+    if (saved.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+      // Let the blocked save go, so the test can end and say so.
+      close(open(temporary.c_str(), O_RDONLY | O_NONBLOCK));
+      close(open((outside.string() + ".fifo").c_str(), O_RDONLY | O_NONBLOCK));
+      saved.wait();
+      ADD_FAILURE() << "the save blocked";
+      continue;
+    }
+    EXPECT_TRUE(saved.get());
+    EXPECT_EQ(platform::GetPreference(u"k"), value);
+    EXPECT_EQ(platform::GetPreference(u"before"), u"1");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_EQ(ReadText(outside), "not to be touched");
+    EXPECT_EQ(fs::status(outside).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+    if (c.keptAside != nullptr) {
+      EXPECT_EQ(ReadText(path + c.keptAside), "kept");
+    }
+    ASSERT_TRUE(platform::SetPreference(u"after", u"1"));  // and the next save too
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+  }
+  fs::remove(outside);
+  fs::remove(outside.string() + ".fifo");
 }
 
 // Saves racing for the one temporary file take turns: none fails, and the file they leave

@@ -75,6 +75,7 @@ class ScreenRun:
         self.env["VUR_RENDER_DUMP"] = self.dump_dir
         self.env.update(env or {})
         self.lines = []
+        self.err_lines = []  # the launcher's stderr, line by line
         self.cursor = 0
         self.cond = threading.Condition()
         self.proc = None
@@ -96,7 +97,10 @@ class ScreenRun:
 
     def _drain_stderr(self):
         with self.proc.stderr:
-            self.proc.stderr.read()
+            for line in self.proc.stderr:
+                with self.cond:
+                    self.err_lines.append(line.rstrip("\n"))
+                    self.cond.notify_all()
 
     def _read(self):
         with self.proc.stdout:
@@ -137,6 +141,21 @@ class ScreenRun:
                     raise AssertionError("no line matching %r within %ss; output:\n%s" %
                                          (pattern, timeout, "\n".join(
                                              l for l in self.lines if l is not None)))
+                self.cond.wait(left)
+
+    def wait_stderr_line(self, pattern, count=1, timeout=TIMEOUT):
+        """Waits until count lines of stderr match pattern; returns them."""
+        regex = re.compile(pattern)
+        deadline = time.monotonic() + timeout
+        with self.cond:
+            while True:
+                found = [l for l in self.err_lines if regex.match(l)]
+                if len(found) >= count:
+                    return found
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise AssertionError("no %d stderr lines matching %r within %ss; stderr:\n%s"
+                                         % (count, pattern, timeout, "\n".join(self.err_lines)))
                 self.cond.wait(left)
 
     def all_lines(self, pattern):
