@@ -78,9 +78,17 @@ bool MemBuffer::Allocate(size_t used) {
       return true;
     }
   }
-  void* pages = mmap(nullptr, static_cast<size_t>(kCapacity), PROT_READ | PROT_WRITE,
+  // A page no access may touch on each side: a read past either end of the buffer faults at
+  // once, in every build, as the allocator's red zones would catch it in a checked one.
+  const size_t guard = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  void* whole = mmap(nullptr, static_cast<size_t>(kCapacity) + 2 * guard, PROT_NONE,
                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (pages == MAP_FAILED) {
+  if (whole == MAP_FAILED) {
+    return false;
+  }
+  void* pages = static_cast<unsigned char*>(whole) + guard;
+  if (mprotect(pages, static_cast<size_t>(kCapacity), PROT_READ | PROT_WRITE) != 0) {
+    munmap(whole, static_cast<size_t>(kCapacity) + 2 * guard);
     return false;
   }
   m_data = static_cast<unsigned char*>(pages);
@@ -105,7 +113,8 @@ void MemBuffer::Release() {
     // A failed read may have filled up to the whole buffer.
     spare.dirty = m_length > 0 ? static_cast<size_t>(m_length) : static_cast<size_t>(kCapacity);
   } else {
-    munmap(std::exchange(m_data, nullptr), static_cast<size_t>(kCapacity));
+    const size_t guard = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    munmap(std::exchange(m_data, nullptr) - guard, static_cast<size_t>(kCapacity) + 2 * guard);
   }
 }
 
