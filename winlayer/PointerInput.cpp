@@ -1,5 +1,7 @@
 #include "winlayer/PointerInput.h"
 
+#include "platform/DisplayBackend.h"
+
 namespace winlayer {
 namespace {
 
@@ -17,9 +19,10 @@ bool ToToplevel(GdkWindow* from, GdkWindow* toplevel, double& x, double& y) {
 }
 
 // The content origin is the toplevel's own GdkWindow: decorations are the window
-// manager's, outside it.
+// manager's, outside it. Only X11 has a root window: a Wayland surface knows its own
+// coordinates and no other's, so an event of another surface gives no content point.
 bool FromRoot(GdkWindow* toplevel, const GdkEvent* event, double& x, double& y) {
-  if (!gdk_event_get_root_coords(event, &x, &y)) return false;
+  if (!platform::IsX11Display() || !gdk_event_get_root_coords(event, &x, &y)) return false;
   gint left = 0, top = 0;
   gdk_window_get_origin(toplevel, &left, &top);
   x -= left;

@@ -1,5 +1,7 @@
 #include "winlayer/PointerPlace.h"
 
+#include "winlayer/PointerInput.h"
+
 namespace winlayer {
 namespace {
 
@@ -14,16 +16,14 @@ bool IsNewPlace(const VurWindow* window, const GdkEvent* event) {
   return !window->pointerSeen || x != window->pointerRootX || y != window->pointerRootY;
 }
 
+// The same content point the move would be told with, on either display backend.
 bool InsideContent(VurWindow* window, const GdkEvent* event) {
   GdkWindow* toplevel = gtk_widget_get_window(GTK_WIDGET(window->window));
-  double x = 0, y = 0;
-  if (toplevel == nullptr || !gdk_event_get_root_coords(event, &x, &y)) return false;
-  gint left = 0, top = 0;
-  gdk_window_get_origin(toplevel, &left, &top);
-  x -= left;
-  y -= top;
-  return x >= 0 && y >= 0 && x < gdk_window_get_width(toplevel) &&
-         y < gdk_window_get_height(toplevel);
+  const auto point = ContentPoint(window, event);
+  if (toplevel == nullptr || !point) return false;
+  const long x = *point & 0xFFFF;  // a negative x wraps above any width
+  const long y = *point >> 16;
+  return x < gdk_window_get_width(toplevel) && y < gdk_window_get_height(toplevel);
 }
 
 // The pointer came into or left the window as a whole rather than moved from one of its
