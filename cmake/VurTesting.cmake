@@ -47,3 +47,12 @@ function(vur_add_fuzzer name)
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz-one $<TARGET_FILE:${name}> ${work} 20 ${seeds})
   set_tests_properties(${name} PROPERTIES LABELS fuzz ENVIRONMENT "${VUR_TEST_ENV}" TIMEOUT 300)
 endfunction()
+
+# vur_add_wayland_test(NAME script.py [args...]): a GUI test script run once more on the
+# headless Wayland compositor (the same code, VUR_DISPLAY_BACKEND=wayland); args may name
+# the test cases that make the road, so the Wayland set stays small.
+function(vur_add_wayland_test name script)
+  vur_add_py_test(${name} ${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${VUR_TEST_ENV};VUR_DISPLAY_BACKEND=wayland" LABELS "process;wayland")
+endfunction()

@@ -85,8 +85,8 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* motion, VurWindow* window) {
 }
 
 // GTK gives a move from the edit box onto the view only as a crossing; crossings of
-// the window as a whole are no moves.
-gboolean OnEnterView(GtkWidget*, GdkEventCrossing* crossing, VurWindow* window) {
+// the window as a whole are no moves, except an entry that Wayland gives in place of one.
+gboolean OnCrossing(GdkEventCrossing* crossing, VurWindow* window) {
   GdkEvent* raw = reinterpret_cast<GdkEvent*>(crossing);
   if (!winlayer::TakeCrossing(window, raw)) return FALSE;
   MacEvent event;
@@ -97,8 +97,12 @@ gboolean OnEnterView(GtkWidget*, GdkEventCrossing* crossing, VurWindow* window) 
   return Taken(Dispatch(window, event));
 }
 
+gboolean OnEnterView(GtkWidget*, GdkEventCrossing* crossing, VurWindow* window) {
+  return OnCrossing(crossing, window);
+}
+
 gboolean OnCrossWindow(GtkWidget*, GdkEventCrossing* crossing, VurWindow* window) {
-  winlayer::TakeCrossing(window, reinterpret_cast<GdkEvent*>(crossing));
+  OnCrossing(crossing, window);
   return FALSE;
 }
 

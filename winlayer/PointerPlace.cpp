@@ -1,5 +1,6 @@
 #include "winlayer/PointerPlace.h"
 
+#include "platform/DisplayBackend.h"
 #include "winlayer/PointerInput.h"
 
 namespace winlayer {
@@ -33,6 +34,15 @@ bool CrossesTheWindow(VurWindow* window, const GdkEventCrossing& crossing) {
          crossing.detail != GDK_NOTIFY_INFERIOR;
 }
 
+// X11 follows the crossing of a move into the window with a motion event at the same
+// place; Wayland reports such a move with the crossing alone. There, an entry at a place
+// the window has not seen the pointer at is the move itself. A window that appears under
+// a resting pointer gets the same entry, and cannot tell the two apart.
+bool EntryIsTheMove(VurWindow* window, const GdkEventCrossing& crossing) {
+  return crossing.type == GDK_ENTER_NOTIFY && platform::IsWaylandDisplay() &&
+         crossing.window == gtk_widget_get_window(GTK_WIDGET(window->window));
+}
+
 }  // namespace
 
 void NotePointer(VurWindow* window, const GdkEvent* event, bool told) {
@@ -55,9 +65,10 @@ bool TakeMotion(VurWindow* window, const GdkEvent* motion, bool tells) {
 bool TakeCrossing(VurWindow* window, const GdkEvent* crossing) {
   if (window == nullptr || window->window == nullptr) return false;
   const GdkEventCrossing& c = crossing->crossing;
-  const bool move = window->pointerSeen && IsNewPlace(window, crossing) &&
-                    !CrossesTheWindow(window, c) && c.mode == GDK_CROSSING_NORMAL &&
-                    (c.state & kAnyButtonMask) == 0 && InsideContent(window, crossing);
+  const bool between = window->pointerSeen && !CrossesTheWindow(window, c);
+  const bool move = (between || EntryIsTheMove(window, c)) && IsNewPlace(window, crossing) &&
+                    c.mode == GDK_CROSSING_NORMAL && (c.state & kAnyButtonMask) == 0 &&
+                    InsideContent(window, crossing);
   NotePointer(window, crossing, move);
   return move;
 }

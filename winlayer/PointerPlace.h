@@ -24,7 +24,9 @@ void NotePointer(VurWindow* window, const GdkEvent* event, bool told);
 bool TakeMotion(VurWindow* window, const GdkEvent* motion, bool tells);
 
 // A crossing event of one of window's widgets: true when it is a move, with no button
-// down, from one of its widgets into another, to a new place inside the content.
+// down, from one of its widgets into another, to a new place inside the content; on
+// Wayland also the pointer's entry into the window at a new place, since no motion
+// follows it there.
 bool TakeCrossing(VurWindow* window, const GdkEvent* crossing);
 
 }  // namespace winlayer

@@ -43,12 +43,12 @@ class LineProgram:
     that matches, so a test reads the output in order as a stream of events.
     """
 
-    def __init__(self, args, env, stdin=True):
+    def __init__(self, args, env, stdin=True, spawn_kw=None):
         self.args = list(args)
         self.proc = subprocess.Popen(
             self.args, env=env, text=True, bufsize=1,
             stdin=subprocess.PIPE if stdin else subprocess.DEVNULL,
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, **(spawn_kw or {}))
         self.lines = []
         self._queue = queue.Queue()
         self._stderr = []

@@ -4,6 +4,7 @@ Both are started here and ended by their PIDs. Waiting is done on events (the di
 socket appearing, the window manager owning its selection), never by fixed sleeps.
 """
 import os
+import re
 import shutil
 import subprocess
 import time
@@ -33,7 +34,13 @@ def end_process(proc, grace=10):
 
 
 class XServer:
-    """with XServer(wm=True) as x: subprocess.run(..., env=x.env)"""
+    """with XServer(wm=True) as x: subprocess.run(..., env=x.env)
+
+    The desktop calls below (windows, activation, input, screenshots) have the same names
+    and meanings as wayland.WaylandServer's, so a test runs on either backend."""
+
+    backend = "x11"
+    spawn_kw = {}
 
     def __init__(self, wm=True, width=1280, height=1024):
         self.wm = wm
@@ -91,6 +98,75 @@ class XServer:
 
     def run(self, args, **kw):
         return subprocess.run(args, env=self.env, **kw)
+
+    def popen(self, args, **kw):
+        kw.setdefault("env", self.env)
+        return subprocess.Popen(args, **kw)
+
+    def share(self, path):
+        """Programs run as ourselves here: nothing to hand over."""
+        return path
+
+    def program(self, name):
+        return os.path.join(os.environ.get("VUR_BIN_DIR", ""), name)
+
+    # --- the desktop as xdotool and xwininfo see it --------------------------------------
+
+    def xdo(self, *args, sync=True):
+        """xdotool, then (sync) a round trip on its own connection: when it returns, the
+        server has handled the input and sent its events. type and key take every word
+        after them as text, so they go without."""
+        tail = ["getmouselocation"] if sync else []
+        return self.run(["xdotool", *[str(a) for a in args], *tail],
+                        capture_output=True, text=True, check=True, timeout=60).stdout
+
+    def windows_of(self, pid):
+        r = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                     capture_output=True, text=True)
+        return [int(w) for w in r.stdout.split()]
+
+    def windows_named(self, name):
+        r = self.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(name)],
+                     capture_output=True, text=True)
+        return [int(w) for w in r.stdout.split()]
+
+    def window_name(self, window):
+        r = self.run(["xdotool", "getwindowname", str(window)], capture_output=True, text=True)
+        return r.stdout.strip()
+
+    def content_origin(self, window):
+        """Root position of a window's content (xwininfo; xdotool's is off under openbox)."""
+        info = self.run(["xwininfo", "-id", str(window)], capture_output=True, text=True).stdout
+        x = re.search(r"Absolute upper-left X:\s+(-?\d+)", info)
+        y = re.search(r"Absolute upper-left Y:\s+(-?\d+)", info)
+        return int(x.group(1)), int(y.group(1))
+
+    def activate(self, window):
+        self.xdo("windowactivate", "--sync", window)
+
+    def close(self, window):
+        """Asks the window manager to close the window, as its close box does."""
+        self.activate(window)
+        self.xdo("key", "--clearmodifiers", "alt+F4", sync=False)
+
+    def active_window(self):
+        r = self.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
+        return int(r.stdout.strip()) if r.returncode == 0 and r.stdout.strip() else None
+
+    def move_pointer(self, x, y):
+        self.xdo("mousemove", "--sync", x, y)
+
+    def click(self, button=1, count=1):
+        self.xdo("click", "--repeat", count, "--delay", 60, button)
+
+    def button(self, button, down):
+        self.xdo("mousedown" if down else "mouseup", button)
+
+    def key(self, combo):
+        self.xdo("key", "--clearmodifiers", combo, sync=False)
+
+    def type_text(self, text):
+        self.xdo("type", "--delay", "20", text, sync=False)
 
     def screenshot_rgb(self):
         """Whole screen as (width, height, bytes) of packed RGB, read with ImageMagick."""

@@ -1,6 +1,6 @@
 """Running the real launcher's start screen under a private X server, for the screen tests.
 
-    with xserver.XServer(wm=True) as x:
+    with display.session() as x:                  # Xvfb + openbox, or headless sway
         b = bundle.make_bundle(tmp, manifest=...)
         with ScreenRun(x, b) as s:
             s.wait_first_frame()
@@ -90,8 +90,12 @@ class ScreenRun:
         self.stop()
 
     def start(self):
-        self.proc = subprocess.Popen([self.bundle.vur], env=self.env, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, text=True)
+        # The launcher may run as another user (the Wayland session's): the bundle and the
+        # folder around it, where tests keep their markers, become that user's.
+        os.makedirs(self.bundle.config_home, exist_ok=True)
+        self.x.share(os.path.dirname(os.path.abspath(self.bundle.path)))
+        self.proc = self.x.popen([self.bundle.vur], env=self.env, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, text=True)
         threading.Thread(target=self._read, daemon=True).start()
         threading.Thread(target=self._drain_stderr, daemon=True).start()
 
@@ -168,6 +172,9 @@ class ScreenRun:
         self.origin = (int(m.group(1)), int(m.group(2)))
         frame = self.wait_line(r"^vur: paint (\d+) (\S+) (\S+)$")
         self.window = self.main_window()
+        if self.x.backend == "wayland":
+            # A Wayland client does not learn where its window is; the compositor tells.
+            self.origin = self.x.content_origin(self.window)
         return int(frame.group(1)), frame.group(2), frame.group(3)
 
     def wait_paint(self, flags=None, state=None):
@@ -186,33 +193,30 @@ class ScreenRun:
     # --- input -----------------------------------------------------------------------
 
     def xdo(self, *args):
-        self.x.run(["xdotool", *[str(a) for a in args]], check=True, timeout=TIMEOUT)
+        """xdotool as it stands, for the X11-only tests."""
+        self.x.xdo(*args, sync=False)
 
     def move(self, x, y):
         """Moves the pointer to content point (x, y); returns the flags after the move."""
-        self.xdo("mousemove", "--sync", self.origin[0] + x, self.origin[1] + y)
+        self.x.move_pointer(self.origin[0] + x, self.origin[1] + y)
         m = self.wait_line(r"^vur: move %d %d (\S+) (\S+)$" % (x, y))
         return m.group(1)
 
     def press(self):
         """A single click; returns the flags the press acted on."""
-        self.xdo("click", "1")
+        self.x.click(1)
         return self.wait_line(r"^vur: press (\S+) (\S+)$").group(1)
 
     def type_text(self, text):
-        self.xdo("type", "--delay", "20", text)
+        self.x.type_text(text)
 
     # --- windows ---------------------------------------------------------------------
 
     def visible_windows(self):
-        r = self.x.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)],
-                       capture_output=True, text=True)
-        return [int(w) for w in r.stdout.split()]
+        return self.x.windows_of(self.proc.pid)
 
     def window_name(self, window):
-        r = self.x.run(["xdotool", "getwindowname", str(window)], capture_output=True,
-                       text=True)
-        return r.stdout.strip()
+        return self.x.window_name(window)
 
     def main_window(self, timeout=TIMEOUT):
         deadline = time.monotonic() + timeout
@@ -224,12 +228,8 @@ class ScreenRun:
         raise AssertionError("the start screen's window did not show")
 
     def client_origin(self, window):
-        """Root position of a window's content (xwininfo; xdotool's is off under openbox)."""
-        info = self.x.run(["xwininfo", "-id", str(window)], capture_output=True,
-                          text=True).stdout
-        x = re.search(r"Absolute upper-left X:\s+(-?\d+)", info)
-        y = re.search(r"Absolute upper-left Y:\s+(-?\d+)", info)
-        return int(x.group(1)), int(y.group(1))
+        """Root position of a window's content, as the display tells it."""
+        return self.x.content_origin(window)
 
     def wait_other_window(self, timeout=TIMEOUT):
         """A visible window of the launcher other than the start screen (a box, a dialog)."""
@@ -251,14 +251,13 @@ class ScreenRun:
 
     def dismiss(self, window):
         """Presses the default button of a message box with Return."""
-        self.xdo("windowactivate", "--sync", window)
-        self.xdo("key", "--clearmodifiers", "Return")
+        self.x.activate(window)
+        self.x.key("Return")
         self.wait_window_gone(window)
 
     def close_box(self, window=None):
         """Asks the window manager to close the window, as its close box does."""
-        self.xdo("windowactivate", "--sync", window or self.window)
-        self.xdo("key", "--clearmodifiers", "alt+F4")
+        self.x.close(window or self.window)
 
     def wait_exit(self, timeout=TIMEOUT):
         return self.proc.wait(timeout)

@@ -1,7 +1,8 @@
 """The road of one run, with the demo product as the build assembles it: the screen opens,
 the player types an address and presses the panel button, the demo server gets the
 subscription, a box reports success, the badge replaces the edit box, Play starts the demo
-game, the game shows itself and ends, and the launcher exits 0.
+game, the game shows itself and ends, and the launcher exits 0. It runs on the display
+backend the environment names (harness/display.py).
 
 The demo container points at a fixed port; this test packs the same manifest again for a
 demo server on a free port, in a copy of the bundle."""
@@ -18,7 +19,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import xserver  # noqa: E402
+from harness import display  # noqa: E402
 
 import screenrun  # noqa: E402
 
@@ -67,6 +68,7 @@ class Bundle:
         self.config_home = os.path.join(os.path.dirname(root), "config")
 
 
+@display.skip_unless_available()
 @unittest.skipUnless(os.path.exists(os.path.join(DEMO, "Contents", "Resources", "vur_mac",
                                                  "vur.vur")), "the demo bundle is not built")
 class DemoRoad(unittest.TestCase):
@@ -92,12 +94,10 @@ class DemoRoad(unittest.TestCase):
         self.tmp.cleanup()
 
     def game_window(self, x):
-        r = x.run(["xdotool", "search", "--onlyvisible", "--name", "^DemoGame$"],
-                  capture_output=True, text=True)
-        return r.stdout.split()
+        return x.windows_named("DemoGame")
 
     def test_the_road_of_one_run(self):
-        with xserver.XServer(wm=True) as x:
+        with display.session() as x:
             env = {"VUR_DEMO_GAME_EXIT_MS": "2000"}
             with screenrun.ScreenRun(x, self.bundle, env=env) as s:
                 _, _, state = s.wait_first_frame()
