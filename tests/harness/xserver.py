@@ -156,11 +156,16 @@ class XServer:
     def move_pointer(self, x, y):
         self.xdo("mousemove", "--sync", x, y)
 
+    # A press may open a window or close one under the pointer, where the round trip's
+    # query fails: presses go without it, and tests wait for what the press caused.
     def click(self, button=1, count=1):
-        self.xdo("click", "--repeat", count, "--delay", 60, button)
+        if count == 1:
+            self.xdo("click", button, sync=False)
+        else:
+            self.xdo("click", "--repeat", count, "--delay", 60, button, sync=False)
 
     def button(self, button, down):
-        self.xdo("mousedown" if down else "mouseup", button)
+        self.xdo("mousedown" if down else "mouseup", button, sync=False)
 
     def key(self, combo):
         self.xdo("key", "--clearmodifiers", combo, sync=False)
