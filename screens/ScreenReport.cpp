@@ -10,10 +10,10 @@
 #include "product/Vur.h"
 #include "screens/ScreenLayout.h"
 #include "screens/StartScreen.h"
+#include "social/ScreenGlobals.h"
 #include "winlayer/ApplicationLoop.h"
 #include "winlayer/EditControl.h"
 #include "winlayer/WindowShow.h"
-#include "social/ScreenGlobals.h"
 
 namespace screen {
 
@@ -40,7 +40,8 @@ void Say(const std::string& line) {
 
 std::string Flags() {
   std::string f;
-  for (bool b : {g_ButtonHi, g_ButtonHiBrowser, g_ButtonHiTaF, g_ButtonHiJoined}) f += b ? '1' : '0';
+  for (bool b : {g_ButtonHi, g_ButtonHiBrowser, g_ButtonHiTaF, g_ButtonHiJoined})
+    f += b ? '1' : '0';
   f += ' ';
   f += (g_pVur != nullptr && g_pVur->m_bSubscribed) ? 's' : '-';
   f += g_EditWnd != nullptr ? 'e' : '-';
@@ -61,9 +62,8 @@ void ReportGeometry() {
   const std::optional<winlayer::ControlFrame> box = winlayer::FrameInContent(g_EditWnd, g_hWnd);
   if (!box) return;
   SayIfChanged(State().lastEditBox, "vur: edit box " + std::to_string(box->x) + " " +
-                                        std::to_string(box->y) + " " +
-                                        std::to_string(box->width) + " " +
-                                        std::to_string(box->height));
+                                        std::to_string(box->y) + " " + std::to_string(box->width) +
+                                        " " + std::to_string(box->height));
 }
 
 // Only the content view: drawing the edit box outside its window's frame cycle makes it

@@ -6,8 +6,8 @@
 namespace screen {
 
 ControlRef CreateSignupEditBox(WindowRef window) {
-  return winlayer::CreateEditControl(
-      window, {kEditBox.x, kEditBox.y, kEditBox.width, kEditBox.height});
+  return winlayer::CreateEditControl(window,
+                                     {kEditBox.x, kEditBox.y, kEditBox.width, kEditBox.height});
 }
 
 }  // namespace screen

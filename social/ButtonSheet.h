@@ -12,8 +12,9 @@
 // The classic call: count, then the pieces' addresses. Draws the first count pieces
 // given (never more than are given); a count of 0 or less draws nothing.
 template <typename... Piece>
-  requires(std::same_as<Piece, ButtonPiece> && ...)
-void BltBtn(CGContextRef target, int x, int y, bool hi, int count, const Piece*... pieces) {
+requires(std::same_as<Piece, ButtonPiece>&&...) void BltBtn(CGContextRef target, int x, int y,
+                                                            bool hi, int count,
+                                                            const Piece*... pieces) {
   const ButtonPiece* all[] = {pieces..., nullptr};
   std::size_t used = count <= 0 ? 0 : static_cast<std::size_t>(count);
   if (used > sizeof...(pieces)) used = sizeof...(pieces);

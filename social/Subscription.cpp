@@ -5,11 +5,11 @@
 
 #include "product/Vur.h"
 #include "social/BandCopy.h"
-#include "winlayer/EditControl.h"
 #include "social/RequestUrl.h"
 #include "social/ScreenGlobals.h"
 #include "social/SimpleGetURL.h"
 #include "social/ValidateEmail.h"
+#include "winlayer/EditControl.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Window.h"

@@ -30,8 +30,7 @@ void QuitApplicationLoop() {
 }
 
 void CallWhenIdle(void (*call)(int value), int value) {
-  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, RunIdleCall, new IdleCall{call, value},
-                  FreeIdleCall);
+  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, RunIdleCall, new IdleCall{call, value}, FreeIdleCall);
 }
 
 }  // namespace winlayer

@@ -27,13 +27,13 @@ class ClickCounter {
   int Press(unsigned button, uint32_t time, double x, double y, DoubleClickLimits limits);
 
   // Forgets the series, e.g. when the pointer left for another window.
-  void Reset() { count_ = 0; }
+  void Reset() { m_count = 0; }
 
  private:
-  int count_ = 0;
-  unsigned button_ = 0;
-  uint32_t time_ = 0;
-  double x_ = 0, y_ = 0;
+  int m_count = 0;
+  unsigned m_button = 0;
+  uint32_t m_time = 0;
+  double m_x = 0, m_y = 0;
 };
 
 }  // namespace winlayer

@@ -64,12 +64,14 @@ long PackSize(const winlayer::Bounds& b) {
 int TranslateBoundsChanged(const MacEvent& event, WndProc proc) {
   if (!event.bounds) return kNotHandled;
   const winlayer::Bounds& b = *event.bounds;
-  if (event.attributes & winlayer::kBoundsOriginChanged)
+  if (event.attributes & winlayer::kBoundsOriginChanged) {
     return proc(event.window, WM_MOVE, 0,
                 static_cast<long>((static_cast<uint32_t>(b.left) << 16) |
                                   (static_cast<uint32_t>(b.top) & 0xFFFF)));
-  if (event.attributes & winlayer::kBoundsSizeChanged)
+  }
+  if (event.attributes & winlayer::kBoundsSizeChanged) {
     return proc(event.window, WM_SIZE, 0, PackSize(b));
+  }
   return kNotHandled;
 }
 

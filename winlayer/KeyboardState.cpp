@@ -11,11 +11,20 @@ namespace {
 // The bit a modifier key holds down; 0 for caps lock (a toggle) and the function key.
 uint32_t HeldBitOfKey(uint32_t mac) {
   switch (mac) {
-    case kMacCommand: case kMacRightCommand: return kCmdKeyBit;
-    case kMacShift: case kMacRightShift: return kShiftKeyBit;
-    case kMacOption: case kMacRightOption: return kOptionKeyBit;
-    case kMacControl: case kMacRightControl: return kControlKeyBit;
-    default: return 0;
+    case kMacCommand:
+    case kMacRightCommand:
+      return kCmdKeyBit;
+    case kMacShift:
+    case kMacRightShift:
+      return kShiftKeyBit;
+    case kMacOption:
+    case kMacRightOption:
+      return kOptionKeyBit;
+    case kMacControl:
+    case kMacRightControl:
+      return kControlKeyBit;
+    default:
+      return 0;
   }
 }
 
@@ -32,21 +41,22 @@ uint32_t MacModifierBits(unsigned gdkState) {
 }
 
 bool KeyboardState::Press(unsigned x11Keycode) {
-  if (x11Keycode >= down_.size()) return true;
-  if (down_.test(x11Keycode)) return false;
-  down_.set(x11Keycode);
+  if (x11Keycode >= m_down.size()) return true;
+  if (m_down.test(x11Keycode)) return false;
+  m_down.set(x11Keycode);
   return true;
 }
 
 void KeyboardState::Release(unsigned x11Keycode) {
-  if (x11Keycode < down_.size()) down_.reset(x11Keycode);
+  if (x11Keycode < m_down.size()) m_down.reset(x11Keycode);
 }
 
-void KeyboardState::Clear() { down_.reset(); }
+void KeyboardState::Clear() { m_down.reset(); }
 
 bool KeyboardState::AnyDownKeyHolds(uint32_t bit) const {
-  for (unsigned code = 0; code < down_.size(); ++code)
-    if (down_.test(code) && HeldBitOfKey(MacKeyCodeForX11(code)) == bit) return true;
+  for (unsigned code = 0; code < m_down.size(); ++code) {
+    if (m_down.test(code) && HeldBitOfKey(MacKeyCodeForX11(code)) == bit) return true;
+  }
   return false;
 }
 
@@ -57,10 +67,10 @@ uint32_t KeyboardState::ModifiersAfter(unsigned x11Keycode, bool press, unsigned
     // The server locks on the press that finds it unlocked and unlocks on the release
     // of the press that found it locked.
     if (press) {
-      lockAtPress_ = (bits & kAlphaLockBit) != 0;
+      m_lockAtPress = (bits & kAlphaLockBit) != 0;
       return bits | kAlphaLockBit;
     }
-    return lockAtPress_ ? bits & ~kAlphaLockBit : bits | kAlphaLockBit;
+    return m_lockAtPress ? bits & ~kAlphaLockBit : bits | kAlphaLockBit;
   }
   const uint32_t bit = HeldBitOfKey(macKeyCode);
   if (press || bit == 0) return bits | bit;

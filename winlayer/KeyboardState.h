@@ -30,8 +30,8 @@ class KeyboardState {
  private:
   bool AnyDownKeyHolds(uint32_t bit) const;
 
-  std::bitset<256> down_;
-  bool lockAtPress_ = false;
+  std::bitset<256> m_down;
+  bool m_lockAtPress = false;
 };
 
 KeyboardState& Keyboard();

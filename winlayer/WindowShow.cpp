@@ -29,8 +29,7 @@ std::optional<ScreenPoint> ContentOrigin(WindowRef window) {
   if (top == nullptr) return std::nullopt;
   int ox = 0, oy = 0, vx = 0, vy = 0;
   gdk_window_get_origin(top, &ox, &oy);
-  gtk_widget_translate_coordinates(window->contentView, GTK_WIDGET(window->window), 0, 0, &vx,
-                                   &vy);
+  gtk_widget_translate_coordinates(window->contentView, GTK_WIDGET(window->window), 0, 0, &vx, &vy);
   return ScreenPoint{ox + vx, oy + vy};
 }
 

@@ -18,11 +18,11 @@ constexpr uint32_t kMarker = 0xFF000080;
 class BltBtnTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sheet_.reset(CreateBitmap(100, 100));
-    FillWith(sheet_.get(), Block);
-    g_hBmpDc = sheet_.get();
-    target_.reset(CreateBitmap(60, 40));
-    FillWith(target_.get(), [](int, int) { return kMarker; });
+    m_sheet.reset(CreateBitmap(100, 100));
+    FillWith(m_sheet.get(), Block);
+    g_hBmpDc = m_sheet.get();
+    m_target.reset(CreateBitmap(60, 40));
+    FillWith(m_target.get(), [](int, int) { return kMarker; });
   }
   void TearDown() override { g_hBmpDc = nullptr; }
 
@@ -39,48 +39,48 @@ class BltBtnTest : public ::testing::Test {
             want = Block(e.sheetX + x - e.x, e.sheetY + y - e.y);
           }
         }
-        ASSERT_EQ(PixelAt(target_.get(), x, y), want) << x << "," << y;
+        ASSERT_EQ(PixelAt(m_target.get(), x, y), want) << x << "," << y;
       }
     }
   }
 
-  BitmapHolder sheet_;
-  BitmapHolder target_;
+  BitmapHolder m_sheet;
+  BitmapHolder m_target;
   // Left cap, middle, right cap: normal looks in row 0, highlighted ones in row 50.
-  ButtonPiece left_{0, 0, 0, 50, 5, 10, 2};
-  ButtonPiece middle_{10, 0, 10, 50, 20, 10, 0};
-  ButtonPiece right_{30, 0, 30, 50, 5, 14, -1};
+  ButtonPiece m_left{0, 0, 0, 50, 5, 10, 2};
+  ButtonPiece m_middle{10, 0, 10, 50, 20, 10, 0};
+  ButtonPiece m_right{30, 0, 30, 50, 5, 14, -1};
 };
 
 }  // namespace
 
 TEST_F(BltBtnTest, NormalLookPlacesPiecesWithTheirOffsets) {
-  BltBtn(target_.get(), 10, 20, false, 3, &left_, &middle_, &right_);
+  BltBtn(m_target.get(), 10, 20, false, 3, &m_left, &m_middle, &m_right);
   ExpectTarget({{10, 22, 5, 10, 0, 0}, {15, 20, 20, 10, 10, 0}, {35, 19, 5, 14, 30, 0}});
 }
 
 TEST_F(BltBtnTest, HighlightedLookUsesTheHighlightedSpots) {
-  BltBtn(target_.get(), 0, 5, true, 2, &left_, &middle_);
+  BltBtn(m_target.get(), 0, 5, true, 2, &m_left, &m_middle);
   ExpectTarget({{0, 7, 5, 10, 0, 50}, {5, 5, 20, 10, 10, 50}});
 }
 
 TEST_F(BltBtnTest, CountLimitsThePiecesDrawn) {
-  const std::vector<uint32_t> untouched = Pixels(target_.get());
-  BltBtn(target_.get(), 10, 20, false, 0, &left_, &middle_);
-  BltBtn(target_.get(), 10, 20, true, -3, &left_);
-  EXPECT_EQ(Pixels(target_.get()), untouched);
-  BltBtn(target_.get(), 10, 20, false, 1, &left_, &middle_);
+  const std::vector<uint32_t> untouched = Pixels(m_target.get());
+  BltBtn(m_target.get(), 10, 20, false, 0, &m_left, &m_middle);
+  BltBtn(m_target.get(), 10, 20, true, -3, &m_left);
+  EXPECT_EQ(Pixels(m_target.get()), untouched);
+  BltBtn(m_target.get(), 10, 20, false, 1, &m_left, &m_middle);
   ExpectTarget({{10, 22, 5, 10, 0, 0}});
 }
 
 TEST_F(BltBtnTest, ACountBeyondThePiecesGivenDrawsOnlyThoseGiven) {
-  BltBtn(target_.get(), 0, 0, false, 5, &middle_);
+  BltBtn(m_target.get(), 0, 0, false, 5, &m_middle);
   ExpectTarget({{0, 0, 20, 10, 10, 0}});
 }
 
 TEST_F(BltBtnTest, WithoutASheetNothingIsDrawn) {
   g_hBmpDc = nullptr;
-  const std::vector<uint32_t> untouched = Pixels(target_.get());
-  BltBtn(target_.get(), 0, 0, true, 3, &left_, &middle_, &right_);
-  EXPECT_EQ(Pixels(target_.get()), untouched);
+  const std::vector<uint32_t> untouched = Pixels(m_target.get());
+  BltBtn(m_target.get(), 0, 0, true, 3, &m_left, &m_middle, &m_right);
+  EXPECT_EQ(Pixels(m_target.get()), untouched);
 }

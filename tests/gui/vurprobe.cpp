@@ -66,8 +66,9 @@ const char* MessageName(unsigned long message) {
 }
 
 unsigned long MessageNumber(const std::string& text) {
-  for (unsigned long n = 0; n < 1024; ++n)
+  for (unsigned long n = 0; n < 1024; ++n) {
     if (const char* name = MessageName(n); name && text == name) return n;
+  }
   return std::strtoul(text.c_str(), nullptr, 10);
 }
 
@@ -245,8 +246,9 @@ void Render(std::istringstream& in) {
 void MoveResize(std::istringstream& in) {
   int x = 0, y = 0, w = 0, h = 0;
   in >> x >> y >> w >> h;
-  if (g_window && g_window->window)
+  if (g_window && g_window->window) {
     gdk_window_move_resize(gtk_widget_get_window(GTK_WIDGET(g_window->window)), x, y, w, h);
+  }
   PrintLine("MOVERESIZED");
 }
 

@@ -65,8 +65,9 @@ TEST(KeyCodes, EveryPlacedKeyHasItsOwnCodeExceptTheSharedPlaces) {
   // Pause on F13, F14 and F15.
   const std::vector<uint32_t> shared = {0x72, 0x69, 0x6B, 0x71};
   std::vector<int> seen(128, 0);
-  for (unsigned x11 = 0; x11 < 256; ++x11)
+  for (unsigned x11 = 0; x11 < 256; ++x11) {
     if (uint32_t mac = winlayer::MacKeyCodeForX11(x11); mac < 128) seen[mac]++;
+  }
   for (uint32_t mac = 0; mac < 128; ++mac) {
     const bool isShared = std::find(shared.begin(), shared.end(), mac) != shared.end();
     EXPECT_EQ(seen[mac] > 1, isShared) << mac;
@@ -74,10 +75,12 @@ TEST(KeyCodes, EveryPlacedKeyHasItsOwnCodeExceptTheSharedPlaces) {
 }
 
 TEST(KeyCodes, OnlyTheModifierKeysAreModifiers) {
-  for (unsigned x11 : {50u, 62u, 37u, 105u, 64u, 108u, 133u, 134u, 66u})
+  for (unsigned x11 : {50u, 62u, 37u, 105u, 64u, 108u, 133u, 134u, 66u}) {
     EXPECT_TRUE(winlayer::IsModifierKey(winlayer::MacKeyCodeForX11(x11))) << x11;
-  for (unsigned x11 : {38u, 36u, 9u, 77u, 135u})
+  }
+  for (unsigned x11 : {38u, 36u, 9u, 77u, 135u}) {
     EXPECT_FALSE(winlayer::IsModifierKey(winlayer::MacKeyCodeForX11(x11))) << x11;
+  }
 }
 
 struct CharCase {
