@@ -7,27 +7,9 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/PictureDecoder.h"
+
 namespace {
-
-struct ObjectUnref {
-  void operator()(void* object) const { g_object_unref(object); }
-};
-using PixbufHolder = std::unique_ptr<GdkPixbuf, ObjectUnref>;
-using LoaderHolder = std::unique_ptr<GdkPixbufLoader, ObjectUnref>;
-
-// One decoder, chosen by type and not by the bytes; the loader is always closed, also
-// when the bytes were refused, so that it frees its state.
-PixbufHolder DecodeAs(const char* type, std::span<const unsigned char> bytes) {
-  LoaderHolder loader(gdk_pixbuf_loader_new_with_type(type, nullptr));
-  if (!loader) return nullptr;
-  const bool written = gdk_pixbuf_loader_write(loader.get(), bytes.data(), bytes.size(),
-                                               nullptr) != FALSE;
-  const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr) != FALSE;
-  if (!written || !closed) return nullptr;
-  GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
-  if (pixbuf == nullptr) return nullptr;
-  return PixbufHolder(GDK_PIXBUF(g_object_ref(pixbuf)));
-}
 
 uint8_t Premultiply(uint8_t component, uint8_t alpha) {
   const unsigned t = unsigned{component} * alpha + 0x80;
@@ -89,13 +71,12 @@ void ReleaseBitmap(CGContextRef bitmap) {
 
 CGContextRef LoadBitmapFromJP2(unsigned char* data, int length, CGContextRef /*ignored*/) {
   if (data == nullptr || length <= 0) return nullptr;
-  const std::span<const unsigned char> bytes(data, static_cast<std::size_t>(length));
-  PixbufHolder pixbuf = DecodeAs("jpeg", bytes);
-  if (!pixbuf) pixbuf = DecodeAs("png", bytes);
-  if (!pixbuf || !IsPlainEightBitPicture(pixbuf.get())) return nullptr;
-  CGContextRef bitmap =
-      CreateBitmap(gdk_pixbuf_get_width(pixbuf.get()), gdk_pixbuf_get_height(pixbuf.get()));
+  const platform::DecodedPicture picture =
+      platform::DecodePicture(std::span<const uint8_t>(data, static_cast<std::size_t>(length)));
+  GdkPixbuf* pixbuf = picture.pixbuf.get();
+  if (pixbuf == nullptr || !IsPlainEightBitPicture(pixbuf)) return nullptr;
+  CGContextRef bitmap = CreateBitmap(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf));
   if (bitmap == nullptr) return nullptr;
-  CopyPixels(pixbuf.get(), cairo_get_target(bitmap));
+  CopyPixels(pixbuf, cairo_get_target(bitmap));
   return bitmap;
 }

@@ -12,7 +12,9 @@
 
 // Decodes a JPEG or PNG picture held in memory (JPEG is always tried first, then PNG on
 // the same bytes). Returns a new surface of the picture's size, or null when neither
-// decoder accepts the bytes. The third argument is not used.
+// decoder accepts the bytes. A picture wider or taller than platform::kMaxPictureSide
+// (4096) counts as one that does not decode; its size is read before any pixels are
+// allocated. The third argument is not used.
 CGContextRef LoadBitmapFromJP2(unsigned char* data, int length, CGContextRef ignored);
 
 // A new fully transparent surface of width x height pixels; null when either is not

@@ -2,22 +2,17 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <charconv>
-#include <memory>
+#include <vector>
 
 #include "platform/BundlePath.h"
+#include "platform/RegularFile.h"
+#include "platform/UniqueHandle.h"
+#include "winlayer/InterfaceFileGuard.h"
 
 namespace winlayer {
 namespace {
-
-struct GObjectUnref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-using BuilderPtr = std::unique_ptr<GtkBuilder, GObjectUnref>;
-
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
 
 void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
@@ -36,16 +31,39 @@ std::optional<ControlId> OwnId(GtkWidget* widget) {
   return name ? ParseControlId(name) : std::nullopt;
 }
 
-// Depth-first, since overlays and boxes may hold the fields at any depth.
-GtkWidget* Search(GtkWidget* widget, const ControlId& id) {
-  if (auto own = OwnId(widget); own && *own == id) return widget;
-  if (!GTK_IS_CONTAINER(widget)) return nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  GtkWidget* found = nullptr;
-  for (GList* item = children; item && !found; item = item->next)
-    found = Search(GTK_WIDGET(item->data), id);
-  g_list_free(children);
-  return found;
+// Depth-first, children in order, since overlays and boxes may hold the fields at any
+// depth. An explicit stack, so no nesting can exhaust the call stack.
+GtkWidget* Search(GtkWidget* root, const ControlId& id) {
+  std::vector<GtkWidget*> pending{root};
+  while (!pending.empty()) {
+    GtkWidget* widget = pending.back();
+    pending.pop_back();
+    if (auto own = OwnId(widget); own && *own == id) return widget;
+    if (!GTK_IS_CONTAINER(widget)) continue;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    const size_t firstChild = pending.size();
+    for (GList* item = children; item; item = item->next)
+      pending.push_back(GTK_WIDGET(item->data));
+    g_list_free(children);
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
+  }
+  return nullptr;
+}
+
+// The file's bytes, if it is a regular file the builder may be given.
+std::optional<std::vector<std::byte>> ReadInterfaceFile(const std::string& path,
+                                                        std::string* error) {
+  platform::RegularFileError why = platform::RegularFileError::kNone;
+  auto bytes = platform::ReadRegularFile(path, kMaxInterfaceFileBytes, &why);
+  if (!bytes) {
+    SetError(error, path + ": " + platform::Describe(why));
+    return std::nullopt;
+  }
+  if (auto wrong = CheckInterfaceFile(*bytes)) {
+    SetError(error, path + ": " + *wrong);
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -74,12 +92,15 @@ VurWindow* LoadWindowFromFile(const std::string& path, const char* name, std::st
     SetError(error, path + ": no window name given");
     return nullptr;
   }
-  BuilderPtr builder(gtk_builder_new());
+  const auto bytes = ReadInterfaceFile(path, error);
+  if (!bytes) return nullptr;
+  platform::GObjectPtr<GtkBuilder> builder(gtk_builder_new());
   gchar* ids[] = {const_cast<gchar*>(name), nullptr};
-  GError* raw = nullptr;
-  if (!gtk_builder_add_objects_from_file(builder.get(), path.c_str(), ids, &raw)) {
-    std::unique_ptr<GError, ErrorFree> failure(raw);
-    SetError(error, path + ": " + (failure ? failure->message : "cannot be read"));
+  platform::ErrorSlot failure;
+  if (!gtk_builder_add_objects_from_string(builder.get(),
+                                           reinterpret_cast<const gchar*>(bytes->data()),
+                                           bytes->size(), ids, failure.out())) {
+    SetError(error, path + ": " + (failure ? failure.message() : "cannot be read"));
     return nullptr;
   }
   GObject* object = gtk_builder_get_object(builder.get(), name);

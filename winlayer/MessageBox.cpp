@@ -6,6 +6,7 @@
 
 #include "platform/TextCodec.h"
 #include "winlayer/DialogLoop.h"
+#include "winlayer/TextBound.h"
 
 namespace {
 
@@ -42,8 +43,11 @@ GtkWindow* AlertParent() {
 }
 
 GtkWidget* MakeAlert(const std::u16string& text, const std::u16string& caption, bool yesNo) {
-  const std::string headline = platform::Utf16ToUtf8(caption);
-  const std::string explanation = platform::Utf16ToUtf8(text);
+  // Cut to what a box can show: the label lays out and wraps the whole text.
+  const std::string headline =
+      platform::Utf16ToUtf8(winlayer::BoundText(caption, winlayer::kBoxCaptionLimit));
+  const std::string explanation =
+      platform::Utf16ToUtf8(winlayer::BoundText(text, winlayer::kBoxTextLimit));
   GtkWidget* alert = gtk_message_dialog_new(AlertParent(), GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                             GTK_BUTTONS_NONE, "%s", headline.c_str());
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(alert), "%s",

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include "winlayer/TextBound.h"
 #include "winlayer/TextLayout.h"
 #include "winlayer/TextStyle.h"
 
@@ -38,7 +39,9 @@ void SetTextFont(const char* fullName, int size) {
 void TextOut(CGContextRef target, int x, int y, const std::u16string* text, int /*length*/) {
   if (target == nullptr || text == nullptr) return;
   const TextStyle& style = CurrentStyle();
-  PangoLayoutHolder layout = MakeTextLayout(target, *text, style);
+  // A text longer than the screen is cut before layout, which costs by its length.
+  const std::u16string shown = winlayer::BoundText(*text, winlayer::kDrawnTextLimit);
+  PangoLayoutHolder layout = MakeTextLayout(target, shown, style);
   if (!layout) return;
   int penX = x;
   if (g_TextAlign == kAlignCentre) penX = x - TextInkWidth(layout.get()) / 2;

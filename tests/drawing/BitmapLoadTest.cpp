@@ -105,3 +105,75 @@ TEST(CreateBitmap, IsTransparentAndRefusesEmptySizes) {
   EXPECT_EQ(CreateBitmap(5, -1), nullptr);
   ReleaseBitmap(nullptr);  // allowed
 }
+
+namespace {
+
+uint32_t Crc32(const unsigned char* data, size_t size) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
+void PutBigEndian(std::vector<unsigned char>& bytes, size_t at, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i)
+    bytes[at + i] = static_cast<unsigned char>(value >> (8 * (size - 1 - i)));
+}
+
+// A small picture's file whose header claims width x height: the few bytes of a huge
+// picture, as a damaged or hostile container may carry.
+std::vector<unsigned char> PngClaiming(uint32_t width, uint32_t height) {
+  std::vector<unsigned char> bytes = EncodePng(8, 8, [](int, int) { return 0xFF808080u; });
+  PutBigEndian(bytes, 16, width, 4);  // IHDR data follows the signature, length and type
+  PutBigEndian(bytes, 20, height, 4);
+  PutBigEndian(bytes, 29, Crc32(bytes.data() + 12, 17), 4);
+  return bytes;
+}
+
+std::vector<unsigned char> JpegClaiming(uint16_t width, uint16_t height) {
+  std::vector<unsigned char> bytes = EncodeJpeg(8, 8, [](int, int) { return 0xFF808080u; });
+  for (size_t i = 2; i + 9 < bytes.size(); ++i) {
+    if (bytes[i] == 0xFF && (bytes[i + 1] == 0xC0 || bytes[i + 1] == 0xC2)) {
+      PutBigEndian(bytes, i + 5, height, 2);
+      PutBigEndian(bytes, i + 7, width, 2);
+      break;
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
+
+// A picture beyond 4096 on either side counts as one that does not decode, and its size is
+// read before anything is allocated: a few hundred bytes claiming 32000 x 32000 (some 4 GB
+// of pixels) come back at once.
+TEST(LoadBitmapFromJP2, APictureBeyondTheSizeBoundDoesNotDecode) {
+  auto grey = [](int, int) { return 0xFF808080u; };
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+    int width;  // 0: null expected
+  };
+  const Case cases[] = {
+      {"PNG 4096 wide", EncodePng(4096, 1, grey), 4096},
+      {"PNG 4096 high", EncodePng(1, 4096, grey), 1},
+      {"PNG 4097 wide", EncodePng(4097, 1, grey), 0},
+      {"PNG 4097 high", EncodePng(1, 4097, grey), 0},
+      {"JPEG 4097 wide", EncodeJpeg(4097, 8, grey), 0},
+      {"PNG claiming 32000x32000", PngClaiming(32000, 32000), 0},
+      {"PNG claiming 8x100000", PngClaiming(8, 100000), 0},
+      {"JPEG claiming 32000x32000", JpegClaiming(32000, 32000), 0},
+      {"JPEG claiming 8x5000", JpegClaiming(8, 5000), 0},
+  };
+  for (const Case& c : cases) {
+    BitmapHolder bitmap = Load(c.bytes);
+    if (c.width == 0) {
+      EXPECT_EQ(bitmap, nullptr) << c.what;
+    } else {
+      ASSERT_NE(bitmap, nullptr) << c.what;
+      EXPECT_EQ(WidthOf(bitmap.get()), c.width) << c.what;
+    }
+  }
+}

@@ -7,6 +7,7 @@
 
 #include "PixelTools.h"
 #include "winlayer/Text.h"
+#include "winlayer/TextBound.h"
 #include "winlayer/TextLayout.h"
 #include "winlayer/TextStyle.h"
 
@@ -215,4 +216,19 @@ TEST_F(TextOutTest, DrawsWithDefaultsBeforeAStyleExists) {
   g_style = nullptr;
   SetTextColor(0xFF);  // no style: no effect, no crash
   EXPECT_TRUE(InkOf(u"Hi", 10, 50));
+}
+
+// A 30,000-character name once took seconds to lay out for every frame. What is drawn is
+// its first 512 units and an ellipsis, centred as a text of that length; the name's middle
+// (here another letter) never shows.
+TEST_F(TextOutTest, ATextFarWiderThanTheScreenIsCutBeforeLayout) {
+  const std::u16string name = std::u16string(1000, u'i') + std::u16string(29000, u'W');
+  const std::u16string shown = winlayer::BoundText(name, winlayer::kDrawnTextLimit);
+  ASSERT_EQ(shown, std::u16string(512, u'i') + u"\u2026");
+  g_TextAlign = 2;
+  BitmapHolder whole = Canvas();
+  BitmapHolder cut = Canvas();
+  TextOutHelp(whole.get(), 350, 100, &name, 0, 0, 0xafffff);
+  TextOutHelp(cut.get(), 350, 100, &shown, 0, 0, 0xafffff);
+  EXPECT_EQ(Pixels(whole.get()), Pixels(cut.get()));
 }

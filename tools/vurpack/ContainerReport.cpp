@@ -73,6 +73,12 @@ void WarnPicture(const char* which, const product::PictureBlock& block, const Pi
     report->warnings.push_back(name + " picture is empty (0 bytes): the screen opens without it");
     return;
   }
+  if (probe.tooLarge) {
+    report->warnings.push_back(name + " picture (" + probe.format + ") is " +
+                               TooLargeText(probe) +
+                               ": the launcher does not decode it and the screen opens without it");
+    return;
+  }
   if (!probe.decodes) {
     report->warnings.push_back(name + " picture (" + std::to_string(block.length) + " bytes, " +
                                probe.format + ") does not decode");
@@ -118,7 +124,7 @@ void WarnRecord(const MemBuffer& buffer, ContainerReport* report) {
 
 PictureProbe Probe(const MemBuffer& buffer, const product::PictureBlock& block) {
   if (block.absent) {
-    return PictureProbe{false, "absent", 0, 0};
+    return PictureProbe{false, false, "absent", 0, 0};
   }
   const auto bytes = buffer.Bytes().subspan(static_cast<size_t>(block.offset),
                                             static_cast<size_t>(block.length));

@@ -91,6 +91,8 @@ void Picture(JsonWriter& json, const char* key, const product::PictureBlock& blo
   json.String(FromUtf8(probe.format));
   json.Key("decodes");
   json.Bool(probe.decodes);
+  json.Key("too_large");
+  json.Bool(probe.tooLarge);
   json.Key("width");
   json.Number(probe.width);
   json.Key("height");

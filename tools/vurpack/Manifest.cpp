@@ -6,9 +6,13 @@
 #include <memory>
 #include <set>
 
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
+#include "platform/UniqueHandle.h"
+#include "product/MemBuffer.h"
 #include "product/StringTable.h"
 #include "tools/vurpack/ContainerWriter.h"
+#include "tools/vurpack/PictureProbe.h"
 
 namespace vurpack {
 
@@ -17,22 +21,33 @@ namespace {
 constexpr size_t kMaxUtf16Text = 65536;
 constexpr size_t kMaxNarrowText = 255;
 
-struct KeyFileDeleter {
-  void operator()(GKeyFile* file) const { g_key_file_free(file); }
-};
-struct ErrorDeleter {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-struct CharDeleter {
-  void operator()(char* text) const { g_free(text); }
-};
-struct StrvDeleter {
-  void operator()(char** list) const { g_strfreev(list); }
-};
-using KeyFile = std::unique_ptr<GKeyFile, KeyFileDeleter>;
-using Error = std::unique_ptr<GError, ErrorDeleter>;
-using GText = std::unique_ptr<char, CharDeleter>;
-using GStrv = std::unique_ptr<char*, StrvDeleter>;
+using platform::GErrorPtr;
+using platform::GStrv;
+using platform::GText;
+using platform::KeyFile;
+
+// Nothing a container can hold is larger: a picture is copied as it is into a 1 MiB
+// container, and the strings file may hold comments beside its entries.
+constexpr size_t kMaxPictureFile = static_cast<size_t>(MemBuffer::kCapacity);
+constexpr size_t kMaxStringsFile = 4 * static_cast<size_t>(MemBuffer::kCapacity);
+constexpr size_t kMaxManifestFile = static_cast<size_t>(MemBuffer::kCapacity);
+
+// The whole of a file the manifest names: only a regular file of at most maxBytes, so a
+// FIFO or device in its place neither blocks nor fills the memory.
+bool ReadInputFile(const std::string& path, size_t maxBytes, std::string* contents,
+                   std::string* error) {
+  platform::RegularFileError why = platform::RegularFileError::kNone;
+  const auto bytes = platform::ReadRegularFile(path, maxBytes, &why);
+  if (!bytes) {
+    *error = path + " " + platform::Describe(why);
+    if (why == platform::RegularFileError::kTooLarge) {
+      *error += " (over " + std::to_string(maxBytes) + " bytes)";
+    }
+    return false;
+  }
+  contents->assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  return true;
+}
 
 // Reads one manifest; every failure says the file and the item.
 class Reader {
@@ -57,7 +72,7 @@ class Reader {
     }
     GError* raw = nullptr;
     GText value(g_key_file_get_string(m_file, group, key, &raw));
-    const Error error(raw);
+    const GErrorPtr error(raw);
     if (!value) {
       return Fail(std::string("[") + group + "] " + key + ": " + error->message);
     }
@@ -112,7 +127,7 @@ class Reader {
     }
     GError* raw = nullptr;
     *out = g_key_file_get_boolean(m_file, group, key, &raw);
-    const Error error(raw);
+    const GErrorPtr error(raw);
     if (error) {
       return Fail(std::string("[") + group + "] " + key + " must be true or false");
     }
@@ -126,17 +141,11 @@ class Reader {
     return m_folder + "/" + name;
   }
 
-  bool ReadFile(const std::string& name, std::string* contents) {
-    const std::string path = Resolve(name);
-    gchar* data = nullptr;
-    gsize length = 0;
-    GError* raw = nullptr;
-    if (!g_file_get_contents(path.c_str(), &data, &length, &raw)) {
-      const Error error(raw);
-      return Fail("cannot read " + path + ": " + error->message);
+  bool ReadFile(const std::string& name, size_t maxBytes, std::string* contents) {
+    std::string why;
+    if (!ReadInputFile(Resolve(name), maxBytes, contents, &why)) {
+      return Fail("cannot read " + why);
     }
-    const GText owner(data);
-    contents->assign(data, length);
     return true;
   }
 
@@ -161,7 +170,7 @@ class Reader {
   // The strings file: one entry a line; empty lines and lines starting with "#" are skipped.
   bool EntriesFromFile(const std::string& name, Manifest* manifest) {
     std::string contents;
-    if (!ReadFile(name, &contents)) {
+    if (!ReadFile(name, kMaxStringsFile, &contents)) {
       return false;
     }
     size_t start = 0;
@@ -212,10 +221,16 @@ class Reader {
       return MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
     }
     std::string contents;
-    if (!ReadFile(file, &contents)) {
+    if (!ReadFile(file, kMaxPictureFile, &contents)) {
       return false;
     }
     picture->bytes.assign(contents.begin(), contents.end());
+    // The launcher would not decode it, and the screen would open without it.
+    const PictureProbe probe = ProbePicture(picture->bytes);
+    if (probe.tooLarge) {
+      return Fail(std::string("[pictures] ") + fileKey + ": " + Resolve(file) + " is " +
+                  TooLargeText(probe));
+    }
     if (Has("pictures", nameKey)) {
       return MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
     }
@@ -292,10 +307,14 @@ bool ReadStrings(Reader& reader, Manifest* manifest) {
 }  // namespace
 
 std::optional<Manifest> LoadManifest(const std::string& path, std::string* error) {
+  std::string text;
+  if (!ReadInputFile(path, kMaxManifestFile, &text, error)) {
+    return std::nullopt;
+  }
   KeyFile file(g_key_file_new());
   GError* raw = nullptr;
-  if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, &raw)) {
-    const Error owner(raw);
+  if (!g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_NONE, &raw)) {
+    const GErrorPtr owner(raw);
     *error = path + ": " + owner->message;
     return std::nullopt;
   }

@@ -1,36 +1,12 @@
 #include "tools/vurpack/PictureProbe.h"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <algorithm>
 
-#include <memory>
+#include "platform/PictureDecoder.h"
 
 namespace vurpack {
 
 namespace {
-
-struct ObjectDeleter {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-using Loader = std::unique_ptr<GdkPixbufLoader, ObjectDeleter>;
-
-bool TryLoader(const char* type, std::span<const uint8_t> bytes, PictureProbe* probe) {
-  Loader loader(gdk_pixbuf_loader_new_with_type(type, nullptr));
-  if (!loader) {
-    return false;
-  }
-  const bool written = gdk_pixbuf_loader_write(loader.get(), bytes.data(), bytes.size(), nullptr);
-  // A loader is closed whether or not the bytes were accepted.
-  const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
-  GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
-  if (!written || !closed || pixbuf == nullptr) {
-    return false;
-  }
-  probe->decodes = true;
-  probe->format = type;
-  probe->width = gdk_pixbuf_get_width(pixbuf);
-  probe->height = gdk_pixbuf_get_height(pixbuf);
-  return true;
-}
 
 std::string LooksLike(std::span<const uint8_t> bytes) {
   if (bytes.empty()) {
@@ -49,12 +25,22 @@ std::string LooksLike(std::span<const uint8_t> bytes) {
 }  // namespace
 
 PictureProbe ProbePicture(std::span<const uint8_t> bytes) {
+  const platform::DecodedPicture picture = platform::DecodePicture(bytes);
   PictureProbe probe;
-  if (!bytes.empty() && (TryLoader("jpeg", bytes, &probe) || TryLoader("png", bytes, &probe))) {
-    return probe;
+  probe.decodes = picture.pixbuf != nullptr;
+  probe.tooLarge = picture.tooLarge;
+  probe.format = picture.format != nullptr ? picture.format : LooksLike(bytes);
+  if (probe.decodes || probe.tooLarge) {
+    probe.width = picture.declaredWidth;
+    probe.height = picture.declaredHeight;
   }
-  probe.format = LooksLike(bytes);
   return probe;
+}
+
+std::string TooLargeText(const PictureProbe& probe) {
+  const std::string bound = std::to_string(platform::kMaxPictureSide);
+  return std::to_string(probe.width) + "x" + std::to_string(probe.height) + ", over the " +
+         bound + "x" + bound + " limit";
 }
 
 }  // namespace vurpack

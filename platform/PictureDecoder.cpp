@@ -1,0 +1,73 @@
+#include "platform/PictureDecoder.h"
+
+namespace platform {
+namespace {
+
+struct SizeGuard {
+  int maxSide = 0;
+  bool tooLarge = false;
+  int width = 0;
+  int height = 0;
+};
+
+// The loaders ask for the size to scale to as soon as they have read the picture's own;
+// 0 x 0 makes them stop with an error before they allocate anything.
+void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
+  auto* guard = static_cast<SizeGuard*>(data);
+  guard->width = width;
+  guard->height = height;
+  if (!PictureFits(width, height, guard->maxSide)) {
+    guard->tooLarge = true;
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+  }
+}
+
+// One loader over all the bytes; it is always closed, also when it refused them, so that
+// it frees its state.
+GObjectPtr<GdkPixbuf> DecodeAs(const char* type, std::span<const uint8_t> bytes,
+                               SizeGuard* guard) {
+  GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type(type, nullptr));
+  if (!loader) return nullptr;
+  g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(OnSizePrepared), guard);
+  const bool written =
+      gdk_pixbuf_loader_write(loader.get(), bytes.data(), bytes.size(), nullptr) != FALSE;
+  const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr) != FALSE;
+  GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
+  if (!written || !closed || pixbuf == nullptr) return nullptr;
+  // Held to the bound here too, whatever the loader did with the size it was given.
+  if (!PictureFits(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf),
+                   guard->maxSide)) {
+    guard->tooLarge = true;
+    guard->width = gdk_pixbuf_get_width(pixbuf);
+    guard->height = gdk_pixbuf_get_height(pixbuf);
+    return nullptr;
+  }
+  return GObjectPtr<GdkPixbuf>(GDK_PIXBUF(g_object_ref(pixbuf)));
+}
+
+}  // namespace
+
+DecodedPicture DecodePicture(std::span<const uint8_t> bytes, int maxSide) {
+  DecodedPicture result;
+  if (bytes.empty()) return result;
+  for (const char* type : {"jpeg", "png"}) {
+    SizeGuard guard{maxSide};
+    result.pixbuf = DecodeAs(type, bytes, &guard);
+    if (guard.tooLarge) {
+      result.tooLarge = true;
+      result.format = type;
+      result.declaredWidth = guard.width;
+      result.declaredHeight = guard.height;
+    }
+    if (result.pixbuf) {
+      result.format = type;
+      result.tooLarge = false;
+      result.declaredWidth = gdk_pixbuf_get_width(result.pixbuf.get());
+      result.declaredHeight = gdk_pixbuf_get_height(result.pixbuf.get());
+      return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// Decoding outside pictures (JPEG, then PNG) with a bound on their size. The size a
+// picture declares is read first, before any pixels are allocated, so a small file that
+// claims a huge picture costs nothing: it counts as a picture that does not decode.
+#pragma once
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cstdint>
+#include <span>
+
+#include "platform/UniqueHandle.h"
+
+namespace platform {
+
+// Neither side of a picture we decode may exceed this: the screens use 700 x 450 of it,
+// and 4096 x 4096 is already 64 MiB of pixels.
+inline constexpr int kMaxPictureSide = 4096;
+
+// Whether a picture of width x height is within maxSide on both sides (and not empty).
+constexpr bool PictureFits(int width, int height, int maxSide = kMaxPictureSide) {
+  return width > 0 && height > 0 && width <= maxSide && height <= maxSide;
+}
+
+struct DecodedPicture {
+  GObjectPtr<GdkPixbuf> pixbuf;   // null when no loader gave a picture within the bound
+  const char* format = nullptr;   // the loader that gave it, or that read a size beyond
+                                  // the bound: "jpeg" or "png"
+  bool tooLarge = false;          // a loader read a size beyond the bound and stopped there
+  int declaredWidth = 0;          // that size (the last one a loader read)
+  int declaredHeight = 0;
+};
+
+// Decodes bytes with the JPEG loader, then, if it gives no picture, with the PNG loader
+// (chosen by type, never by the bytes). A loader that reads a size beyond maxSide stops
+// before decoding and gives no picture.
+DecodedPicture DecodePicture(std::span<const uint8_t> bytes, int maxSide = kMaxPictureSide);
+
+}  // namespace platform
