@@ -5,7 +5,7 @@
 //
 //   dialog_probe SKIN.png TESTS.ui      (placed in <bundle>/Contents/MacOS/)
 // Commands: "dialog FILE NAME MODE" (FILE "bundle" takes the bundle's interface file),
-//           "box STYLE", "quit".
+//           "box STYLE", "box-long UNITS", "quit".
 #include <gtk/gtk.h>
 #include <glib-unix.h>
 #include <unistd.h>
@@ -265,6 +265,8 @@ void DescribeAlert(GtkMessageDialog* alert) {
       (gtk_window_get_modal(GTK_WINDOW(alert)) ? "modal" : "modeless"));
   DescribeLabels(gtk_message_dialog_get_message_area(alert), nullptr);
   DescribeButtons(GTK_WIDGET(alert), alert);
+  Say("alert-size " + std::to_string(gtk_widget_get_allocated_width(GTK_WIDGET(alert))) + " " +
+      std::to_string(gtk_widget_get_allocated_height(GTK_WIDGET(alert))));
   Say("alert-end");
 }
 
@@ -289,6 +291,14 @@ void RunCommand(const std::string& line) {
     in >> style;
     Say("box " + std::to_string(DisplayMessageBox(nullptr, u"Something happened.",
                                                   u"Notice", style, 0, nullptr)));
+  } else if (verb == "box-long") {
+    // A text and a caption of that many units, in words, as a damaged product may hold.
+    size_t units = 0;
+    in >> units;
+    std::u16string text;
+    while (text.size() < units) text += u"Longword ";
+    text.resize(units);
+    Say("box " + std::to_string(DisplayMessageBox(nullptr, text, text, 0, 0, nullptr)));
   } else if (verb == "hover") {
     g_buttonHi = !g_buttonHi;
     InvalidateRect(g_main, nullptr, false);

@@ -423,6 +423,22 @@ class DialogTest(unittest.TestCase):
         self.xdo("key", "Return")
         self.assertEqual(self.probe.take_until("box")[-1], "box 1")
 
+    def test_a_box_with_a_very_long_text_is_cut_to_what_a_box_can_show(self):
+        # 30,000 units once made a box far taller than the screen, slow to lay out.
+        self.probe.send("box-long 30000")
+        _, labels, buttons, _, lines = self.read_alert()
+        (bold, caption), (plain, text) = labels
+        self.assertEqual((bold, plain), ("bold", "plain"))
+        self.assertEqual(caption, "Longword " * 17 + "Longwor\u2026")  # 160 units kept
+        self.assertEqual(len(text), 601)
+        self.assertTrue(text.startswith("Longword Longword ") and text.endswith("\u2026"))
+        width, height = (int(v) for v in
+                         [l for l in lines if l.startswith("alert-size")][-1].split()[1:])
+        self.assertLess(width, 800)
+        self.assertLess(height, 700)
+        self.click(*buttons["OK"])
+        self.assertEqual(self.probe.take_until("box")[-1], "box 1")
+
     def test_a_box_from_inside_a_dialog_keeps_the_dialogs_state(self):
         _, dialog = self.open_dialog("TellAFriend", "box", source="bundle")
         self.click(*self.at(dialog, 250, 250))

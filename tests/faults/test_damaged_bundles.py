@@ -12,8 +12,11 @@ import os
 import subprocess
 import sys
 import tempfile
+import struct
 import threading
+import time
 import unittest
+import zlib
 
 from harness import bundle, xserver
 
@@ -22,6 +25,43 @@ import screenrun  # noqa: E402  (the start screen's own test runner and its repo
 
 TIMEOUT = 30
 NOT_A_PICTURE = b"\x89PNG\r\n\x1a\n" + b"\x00" * 64 + b"not a picture at all" * 20
+
+
+def nested_boxes(interface_file, boxes):
+    """The interface file with the window "VUR"'s content view inside that many boxes."""
+    start = interface_file.index(b'<object class="GtkDrawingArea" id="mVue:101#VUR">')
+    end = interface_file.index(b"</object>", start) + len(b"</object>")
+    opening = b'<object class="GtkBox"><property name="visible">True</property><child>'
+    return (interface_file[:start] + opening * boxes + interface_file[start:end] +
+            b"</child></object>" * boxes + interface_file[end:])
+
+
+def solid_png(width, height, rgb):
+    """A one-colour RGB PNG, made without a pixel loop (a row repeated)."""
+    row = b"\x00" + bytes(rgb) * width
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(row * height, 9)) + chunk(b"IEND", b""))
+
+
+def container_with_upper(b, picture):
+    """b's container with picture as its upper skin picture, made past vurpack build,
+    which refuses a picture the launcher would not decode."""
+    placeholder = bytes([0x5A]) * len(picture)
+    work = os.path.join(b.path, "_raw")
+    bundle.build_container({"upper": placeholder}, b.key_text, os.path.join(work, "c.vur"), work)
+    block = os.path.join(work, "block")
+    subprocess.run([os.path.join(os.environ["VUR_BIN_DIR"], "vurpack"), "dump",
+                    os.path.join(work, "c.vur"), b.key_text, block], check=True, timeout=60)
+    with open(block, "rb") as f:
+        clear = f.read()
+    record = clear[19:].replace(placeholder, picture)
+    with open(b.container, "wb") as f:
+        f.write(bundle.scramble(record, b.key_text, clear[:8]))
 
 
 def no_display_env(b):
@@ -128,6 +168,8 @@ class InterfaceFileAndPictures(unittest.TestCase):
         os.remove(path)
         if content == "folder":
             os.mkdir(path)
+        elif content == "fifo":
+            os.mkfifo(path, 0o600)
         elif content is not None:
             with open(path, "wb") as f:
                 f.write(content)
@@ -141,6 +183,10 @@ class InterfaceFileAndPictures(unittest.TestCase):
             ("empty", b""),
             ("a folder", "folder"),
             ("no window named VUR", good.replace(b'id="VUR"', b'id="Other"')),
+            # Reading a FIFO blocked before any window; nesting this deep overflowed the
+            # stack. Neither reaches the toolkit's builder now.
+            ("a FIFO", "fifo"),
+            ("the content view inside 20,000 nested boxes", nested_boxes(good, 20000)),
         ]
         for n, (what, content) in enumerate(cases):
             with self.subTest(what):
@@ -173,6 +219,34 @@ class InterfaceFileAndPictures(unittest.TestCase):
                     self.assertIsNone(s.proc.poll())
                     if point:
                         self.assertEqual(s.render(frame).at(*point), expected)
+
+    def test_picture_beyond_the_size_bound_counts_as_one_that_does_not_decode(self):
+        # 4097 x 300 in one colour: decoded and drawn until pictures had a size bound.
+        b = bundle.make_bundle(os.path.join(self.tmp.name, "big"))
+        container_with_upper(b, solid_png(4097, 300, (0x12, 0x34, 0x56)))
+        with screenrun.ScreenRun(self.x, b) as s:
+            frame, _, _ = s.wait_first_frame()
+            self.assertIsNone(s.proc.poll())
+            render = s.render(frame)
+            self.assertNotEqual(render.at(10, 10), (0x12, 0x34, 0x56))
+            self.assertEqual(render.at(100, 440), bundle.LOWER_PIXEL(100, 140))
+
+    def test_a_huge_picture_in_a_few_bytes_costs_nothing(self):
+        # 32000 x 32000 claimed by a few hundred bytes: once 14.5 s and 6.9 GB to the
+        # first frame. Now its size is read first and it is not decoded at all.
+        header = solid_png(8, 8, (0x12, 0x34, 0x56))
+        claim = struct.pack(">II", 32000, 32000)
+        ihdr = b"IHDR" + claim + header[24:29]
+        huge = (header[:12] + ihdr + struct.pack(">I", zlib.crc32(ihdr) & 0xFFFFFFFF) +
+                header[33:])
+        b = bundle.make_bundle(os.path.join(self.tmp.name, "huge"))
+        container_with_upper(b, huge)
+        started = time.monotonic()
+        with screenrun.ScreenRun(self.x, b) as s:
+            frame, _, _ = s.wait_first_frame()
+            self.assertLess(time.monotonic() - started, 10)
+            self.assertIsNone(s.proc.poll())
+            self.assertEqual(s.render(frame).at(100, 440), bundle.LOWER_PIXEL(100, 140))
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import bundle
+from harness import bundle, png
 
 BIN = os.environ["VUR_BIN_DIR"]
 FIXTURES = os.path.join(os.environ["VUR_SOURCE_DIR"], "tests", "fixtures")
@@ -300,6 +300,66 @@ class VurpackTest(unittest.TestCase):
             done = run("build", *args)
             self.assertEqual(done.returncode, 1)
             self.assertIn(message, done.stderr)
+
+    def test_build_reads_only_regular_files_within_a_bound(self):
+        # A FIFO blocked the build for ever and /dev/zero read until memory ran out.
+        fifo = self.path("fifo")
+        os.mkfifo(fifo, 0o600)
+        self.write("big.png", bytes(1048577))
+        self.write("huge-strings.txt", b"k=v\n" * (1048576 + 1))
+        cases = [
+            ("lower picture a FIFO", "[pictures]\nlower=%s\n" % fifo, fifo,
+             "is not a regular file"),
+            ("upper picture /dev/zero", "[pictures]\nupper=/dev/zero\n", "/dev/zero",
+             "is not a regular file"),
+            ("strings file a FIFO", "[strings]\nname=T\nfile=fifo\n", fifo,
+             "is not a regular file"),
+            ("strings file /dev/zero", "[strings]\nname=T\nfile=/dev/zero\n", "/dev/zero",
+             "is not a regular file"),
+            ("picture over 1 MiB", "[pictures]\nlower=big.png\n", self.path("big.png"),
+             "is too large (over 1048576 bytes)"),
+            ("strings file over 4 MiB", "[strings]\nname=T\nfile=huge-strings.txt\n",
+             self.path("huge-strings.txt"), "is too large (over 4194304 bytes)"),
+        ]
+        for what, text, named, message in cases:
+            manifest = self.write("manifest.ini", text.encode("utf-8"))
+            with self.subTest(what):
+                done = run("build", manifest, KEY, self.path("out.vur"))
+                self.assertEqual(done.returncode, 1, done.stderr)
+                self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                self.assertIn("cannot read %s %s" % (named, message), done.stderr)
+                self.assertFalse(os.path.exists(self.path("out.vur")))
+        for manifest in (fifo, "/dev/zero"):
+            with self.subTest(manifest=manifest):
+                done = run("build", manifest, KEY, self.path("out.vur"))
+                self.assertEqual(done.returncode, 1, done.stderr)
+                self.assertEqual(done.stderr, "vurpack build: %s is not a regular file\n" % manifest)
+
+    def test_a_picture_beyond_the_size_bound_is_refused_by_build_and_a_warning_in_check(self):
+        # The launcher treats a picture wider or taller than 4096 as one that does not
+        # decode (a few bytes could claim gigabytes of pixels).
+        wide = self.write("wide.png", png.png_bytes(4097, 1, lambda x, y: (0, 0, 0)))
+        fits = self.write("fits.png", png.png_bytes(4096, 1, lambda x, y: (0, 0, 0)))
+        manifest = self.write("manifest.ini", ("[pictures]\nupper=%s\n" % wide).encode())
+        done = run("build", manifest, KEY, self.path("out.vur"))
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr, "vurpack build: %s: [pictures] upper: %s is 4097x1, over "
+                         "the 4096x4096 limit\n" % (manifest, wide))
+        self.assertFalse(os.path.exists(self.path("out.vur")))
+        manifest = self.write("manifest.ini", ("[pictures]\nupper=%s\n" % fits).encode())
+        self.assertEqual(run("build", manifest, KEY, self.path("out.vur")).returncode, 0)
+
+        pictures = [(b"lo", 0, b""), (b"up", len(read(wide)), read(wide))]
+        path = self.write("wide.vur", bundle.scramble(record(pictures=pictures), KEY))
+        done = run("check", path, KEY)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("warning: upper picture (png) is 4097x1, over the 4096x4096 limit: the "
+                      "launcher does not decode it and the screen opens without it",
+                      done.stderr.splitlines())
+        status, report = self.inspect(path)
+        upper = report["record"]["upper_picture"]
+        self.assertEqual((upper["decodes"], upper["too_large"], upper["width"], upper["height"]),
+                         (False, True, 4097, 1))
 
 
 if __name__ == "__main__":
