@@ -9,6 +9,7 @@
 
 #include "pivlet/CursorHeader.h"
 #include "pivlet/CursorImage.h"
+#include "pivlet/MainThread.h"
 #include "pivlet/MainWindow.h"
 #include "pivlet/PivletState.h"
 #include "pivlet/SystemLog.h"
@@ -109,20 +110,43 @@ void SetCurrentCursorImpl(int32_t id) {
   }
 }
 
-}  // namespace
-}  // namespace pivlet
-
-// No exception may cross into the game: a failed allocation just leaves the state as it was.
-void InitializeCursor(int32_t id, const char* path) noexcept {
+// No exception may cross into the game or the main loop: a failed allocation just leaves
+// the state as it was.
+template <typename Call>
+void Guarded(const Call& call) noexcept {
   try {
-    pivlet::InitializeCursorImpl(id, path);
+    call();
   } catch (...) {
   }
 }
 
+}  // namespace
+}  // namespace pivlet
+
+// On another thread than the toolkit's, a call is handed to the main loop and the caller
+// goes on at once; the path is copied, since the caller keeps its string only for the call.
+void InitializeCursor(int32_t id, const char* path) noexcept {
+  pivlet::Guarded([&] {
+    if (pivlet::OnMainThread()) {
+      pivlet::InitializeCursorImpl(id, path);
+      return;
+    }
+    std::optional<std::string> copy;
+    if (path != nullptr) {
+      copy = path;
+    }
+    pivlet::RunOnMainThread([id, copy = std::move(copy)] {
+      pivlet::Guarded([&] { pivlet::InitializeCursorImpl(id, copy ? copy->c_str() : nullptr); });
+    });
+  });
+}
+
 void SetCurrentCursor(int32_t id) noexcept {
-  try {
-    pivlet::SetCurrentCursorImpl(id);
-  } catch (...) {
-  }
+  pivlet::Guarded([&] {
+    if (pivlet::OnMainThread()) {
+      pivlet::SetCurrentCursorImpl(id);
+      return;
+    }
+    pivlet::RunOnMainThread([id] { pivlet::Guarded([&] { pivlet::SetCurrentCursorImpl(id); }); });
+  });
 }

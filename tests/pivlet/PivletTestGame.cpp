@@ -8,6 +8,12 @@
 //   set ID         SetCurrentCursor(ID)              -> "done set"
 //   reload ID N PATH   N times InitializeCursor(ID, PATH) then SetCurrentCursor(ID)
 //                                                    -> "done reload"
+//   threads N COUNT PATH0 PATH1
+//                  N threads of the game's own, thread k calling COUNT times
+//                  InitializeCursor(k, PATH0 or PATH1 in turn) and SetCurrentCursor(k),
+//                  while the main thread keeps choosing cursors between its events
+//                                                    -> "done threads", once every call the
+//                                                       threads made has had its effect
 //   resize W H     grow the content to W x H         -> "done resize W H"
 //   geom           where the content is on screen    -> "geom X Y W H"
 //   sync TOKEN     every pointer event the X server sent so far has been handled
@@ -22,6 +28,7 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +38,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -64,8 +72,17 @@ struct Game {
 };
 
 Game g_game;
+constexpr int32_t kNoChoice = -1;
 
 void ReplaceWindow();
+
+// The "threads" command: threads of the game calling the plug-in while the main loop runs.
+struct ThreadRun {
+  std::vector<std::thread> threads;
+  std::atomic<int> finished{0};
+  int32_t mainChoice = 0;
+};
+ThreadRun* g_threadRun = nullptr;
 
 void Say(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
@@ -126,6 +143,44 @@ gboolean OnProperty(GtkWidget*, GdkEventProperty* event, gpointer) {
   return TRUE;
 }
 
+gboolean AnswerThreads(gpointer) {
+  Finish("done threads");
+  return G_SOURCE_REMOVE;
+}
+
+// Runs between the main loop's events while the threads call; once they are all done, the
+// answer waits behind everything of higher priority, the plug-in's own work included.
+gboolean ChooseWhileThreadsRun(gpointer) {
+  ThreadRun* run = g_threadRun;
+  if (run->finished.load() < static_cast<int>(run->threads.size())) {
+    g_game.setCurrentCursor(run->mainChoice);
+    run->mainChoice = run->mainChoice == 0 ? kNoChoice : 0;
+    return G_SOURCE_CONTINUE;
+  }
+  for (std::thread& thread : run->threads) {
+    thread.join();
+  }
+  delete run;
+  g_threadRun = nullptr;
+  g_idle_add_full(G_PRIORITY_LOW, &AnswerThreads, nullptr, nullptr);
+  return G_SOURCE_REMOVE;
+}
+
+void StartThreads(int count, int calls, const std::string& path0, const std::string& path1) {
+  auto* run = new ThreadRun;
+  for (int k = 0; k < count; ++k) {
+    run->threads.emplace_back([run, k, calls, path0, path1] {
+      for (int i = 0; i < calls; ++i) {
+        g_game.initializeCursor(k, (i % 2 == 0 ? path0 : path1).c_str());
+        g_game.setCurrentCursor(k);
+      }
+      run->finished.fetch_add(1);
+    });
+  }
+  g_threadRun = run;
+  g_idle_add(&ChooseWhileThreadsRun, nullptr);
+}
+
 void RunCommand(const std::string& line) {
   std::istringstream words(line);
   std::string verb;
@@ -170,6 +225,12 @@ void RunCommand(const std::string& line) {
       g_game.setCurrentCursor(static_cast<int32_t>(*number));
     }
     Finish("done reload");
+  } else if (verb == "threads" && g_game.initializeCursor != nullptr && g_threadRun == nullptr) {
+    int calls = 0;
+    std::string path0;
+    std::string path1;
+    words >> calls >> path0 >> path1;
+    StartThreads(static_cast<int>(*number), calls, path0, path1);
   } else if (verb == "set" && g_game.setCurrentCursor != nullptr) {
     g_game.setCurrentCursor(static_cast<int32_t>(*number));
     Finish("done set");

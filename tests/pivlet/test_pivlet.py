@@ -53,10 +53,10 @@ def reading_of(fixture, hot=None):
 class Game:
     """One run of the test game; lines it prints are queued for waiting on."""
 
-    def __init__(self, x, args, stderr_path, executable=GAME):
+    def __init__(self, x, args, stderr_path, executable=GAME, env=None):
         self.stderr_path = stderr_path
         self.stderr = open(stderr_path, "w")
-        self.proc = subprocess.Popen([executable] + args, env=x.env, stdin=subprocess.PIPE,
+        self.proc = subprocess.Popen([executable] + args, env=env or x.env, stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=self.stderr, text=True,
                                      bufsize=1)
         self.lines = queue.Queue()
@@ -175,9 +175,9 @@ class CursorTestCase(unittest.TestCase):
             complaints = [l for l in game.stderr_lines() if "-CRITICAL" in l or "-WARNING" in l]
             self.assertEqual(complaints, [])
 
-    def start_game(self, *args):
+    def start_game(self, *args, env=None):
         stderr_path = os.path.join(self.files, "stderr-%d.txt" % len(self.games))
-        game = Game(self.x, ["--lib", PLUGIN] + list(args), stderr_path)
+        game = Game(self.x, ["--lib", PLUGIN] + list(args), stderr_path, env=env)
         self.games.append(game)
         return game
 
@@ -478,7 +478,11 @@ class ReloadTests(CursorTestCase):
         # Each 128 x 128 cursor is 64 KiB of picture in the game and as much again in the X
         # server; 4,000 reloads of one slot once kept every one of them (+258 MB in the game).
         path = self.write("r128.cur", curfiles.bitmap_entry_file(128, 128, CYAN, hot=(3, 4)))
-        game = self.start_game()
+        # In an address-sanitizer build freed memory is held back for a while; not here.
+        env = dict(self.x.env)
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
+                                                     "quarantine_size_mb=0"]))
+        game = self.start_game(env=env)
         self.inside(game)
         servers = {"the game": game.proc.pid, "the X server": self.x.xvfb.pid}
         # The first reloads warm up what is made once: pools, caches, the server's cursor cache.
@@ -493,6 +497,28 @@ class ReloadTests(CursorTestCase):
         game.init(0, self.path("a.cur"))
         game.set(0)
         self.assert_cursor(reading_of(A), "the slot still takes a new cursor")
+
+
+class ThreadTests(CursorTestCase):
+    def test_calls_from_other_threads_take_effect_on_the_main_thread(self):
+        # Four threads of the game load and choose cursors while the main thread chooses
+        # between its events; the plug-in's state and the toolkit are touched on the main
+        # thread only, so nothing races (once: a heap overflow in the cursor stack).
+        threads, calls = 4, 300
+        game = self.start_game()
+        default = self.default_cursor(game)
+        game.command("threads %d %d %s %s" % (threads, calls, self.path("a.cur"),
+                                              self.path("b.cur")), "done threads", 120)
+        # Every call took effect, each thread's in its own order: slot k holds the file
+        # thread k loaded last.
+        last = A if calls % 2 == 1 else B
+        for slot in range(threads):
+            game.set(slot)
+            self.assert_cursor(reading_of(last), "slot %d" % slot)
+        game.set(-1)
+        self.assert_cursor(default, "none chosen")
+        self.assertEqual(game.quit(), 0)
+        self.assertEqual(game.stderr_lines().count(LOG_LINE), threads * calls)
 
 
 class TrackingTests(CursorTestCase):
