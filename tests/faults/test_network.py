@@ -15,7 +15,7 @@ import tempfile
 import time
 import unittest
 
-from harness import bundle, xserver
+from harness import bundle, memory, xserver
 from harness.httpserver import HttpServer
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screens"))
@@ -37,14 +37,6 @@ def closed_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
-
-
-def vm_rss_kib(pid):
-    with open("/proc/%d/status" % pid) as f:
-        for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
 
 
 @unittest.skipUnless(xserver.have_tools("Xvfb", "openbox", "xdotool"), "needs Xvfb, openbox, xdotool")
@@ -91,7 +83,7 @@ class NetworkFaults(unittest.TestCase):
         s.wait_first_frame()
         s.type_text(ADDRESS)
         self.over_panel_button(s)
-        self.rss_before = vm_rss_kib(s.proc.pid)
+        self.rss_before = memory.status_kib(s.proc.pid, "VmRSS")
         pressed = time.monotonic()
         s.xdo("click", "1")
         box = s.wait_other_window(timeout=LIMIT_MS / 1000.0 + MARGIN)
@@ -175,7 +167,7 @@ class NetworkFaults(unittest.TestCase):
         height, _, s, b = self.sign_up(self.srv.url(path))
         self.assertLess(height, self.one_line_box_height() + 40, "the failure box showed")
         s.wait_paint(state="s-")
-        grown = vm_rss_kib(s.proc.pid) - self.rss_before
+        grown = memory.status_kib(s.proc.pid, "VmRSS") - self.rss_before
         self.assertEqual(len(self.subscribed(b)), 1)
         self.assertEqual(self.srv.count(), before + 1)
         return grown
