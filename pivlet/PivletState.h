@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "pivlet/CursorStack.h"
+#include "pivlet/include/Pivlet.h"
 #include "pivlet/WeakRef.h"
 #include "platform/UniqueHandle.h"
 
@@ -34,7 +35,3 @@ CursorStack& TheCursorStack();
 
 }  // namespace pivlet
 
-extern "C" {
-__attribute__((visibility("default"))) void InitializeCursor(int32_t id, const char* path) noexcept;
-__attribute__((visibility("default"))) void SetCurrentCursor(int32_t id) noexcept;
-}

@@ -1,0 +1,159 @@
+"""What cmake --install lays out, used as a publisher and a player would: installed into a
+temporary prefix without root, the installed vurpack packs the demo product's container,
+a bundle is put together from the installed launcher and interface file, and the
+installed launcher shows its start screen under Xvfb, starts the demo game with the
+installed plug-in and exits 0. The Debian package CPack makes holds the same files."""
+import glob
+import gzip
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.environ["VUR_SOURCE_DIR"], "tests", "screens"))
+
+from harness import xserver  # noqa: E402
+
+import screenrun  # noqa: E402
+
+BUILD = os.environ["VUR_BUILD_DIR"]
+SOURCE = os.environ["VUR_SOURCE_DIR"]
+MANIFEST = os.path.join(BUILD, "demo", "product", "demo.manifest")
+DEMO_CFG = os.path.join(SOURCE, "demo", "bundle", "demo.cfg.txt")
+DEMO_GAME = os.path.join(BUILD, "demo", "Demo", "Contents", "MacOS", "DemoGame.app")
+
+# The layout the README promises, relative to the prefix (the plug-in's folder is lib or
+# lib/<triplet>, whichever the build chose).
+LAYOUT = ["bin/vurpack", "lib/vur/vur", "include/Pivlet.h", "share/vur/VUR.ui",
+          "share/man/man1/vurpack.1.gz"]
+
+
+def run(args, **kw):
+    return subprocess.run(args, capture_output=True, text=True, timeout=300, **kw)
+
+
+def plugin_folder(prefix):
+    found = glob.glob(os.path.join(prefix, "lib", "libPivlet.so.1")) + \
+        glob.glob(os.path.join(prefix, "lib", "*", "libPivlet.so.1"))
+    return os.path.dirname(found[0]) if found else None
+
+
+class Install(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.prefix = os.path.join(cls.tmp.name, "prefix")
+        cls.install = run(["cmake", "--install", BUILD, "--prefix", cls.prefix])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def setUp(self):
+        self.assertEqual(self.install.returncode, 0, self.install.stderr)
+
+    def test_the_layout(self):
+        for path in LAYOUT:
+            self.assertTrue(os.path.isfile(os.path.join(self.prefix, path)), path)
+        lib = plugin_folder(self.prefix)
+        self.assertIsNotNone(lib, "no libPivlet.so.1 under %s/lib" % self.prefix)
+        dynamic = run(["readelf", "-d", os.path.join(lib, "libPivlet.so")]).stdout
+        self.assertIn("Library soname: [libPivlet.so.1]", dynamic)
+        self.assertTrue(os.path.islink(os.path.join(lib, "libPivlet.so")))
+        with gzip.open(os.path.join(self.prefix, "share/man/man1/vurpack.1.gz")) as f:
+            installed = f.read()
+        with open(os.path.join(SOURCE, "man", "vurpack.1"), "rb") as f:
+            self.assertEqual(installed, f.read())
+
+    def test_the_header_declares_what_the_plugin_exports(self):
+        # A C game and a C++ game, both linked against the installed plug-in: the header is
+        # valid in either language and each declaration has its export.
+        lib = plugin_folder(self.prefix)
+        source = os.path.join(self.tmp.name, "game.c")
+        with open(source, "w") as f:
+            f.write('#include <Pivlet.h>\n'
+                    'int main(void) {\n'
+                    '  PivletInitializeCursorFn init = InitializeCursor;\n'
+                    '  PivletSetCurrentCursorFn choose = SetCurrentCursor;\n'
+                    '  return init == 0 || choose == 0;\n'
+                    '}\n')
+        for compiler, language in (("cc", "c"), ("c++", "c++")):
+            out = os.path.join(self.tmp.name, "game-" + language)
+            r = run([compiler, "-x", language, "-Wall", "-Wextra", "-Werror", "-I",
+                     os.path.join(self.prefix, "include"), source, "-x", "none", "-L", lib,
+                     "-lPivlet", "-o", out])
+            self.assertEqual(r.returncode, 0, r.stderr)
+            needed = run(["readelf", "-d", out]).stdout
+            self.assertIn("Shared library: [libPivlet.so.1]", needed)
+
+    def test_installed_tools_build_and_run_the_demo(self):
+        bundle = os.path.join(self.tmp.name, "Demo")
+        contents = os.path.join(bundle, "Contents")
+        resources = os.path.join(contents, "Resources")
+        macos = os.path.join(contents, "MacOS")
+        os.makedirs(os.path.join(resources, "vur_mac"))
+        os.makedirs(macos)
+        shutil.copy(os.path.join(self.prefix, "lib/vur/vur"), macos)
+        shutil.copy(os.path.join(self.prefix, "share/vur/VUR.ui"), resources)
+        shutil.copy(DEMO_CFG, os.path.join(resources, ".cfg.txt"))
+        with open(DEMO_CFG, "rb") as f:
+            key_text = f.readline().strip().decode("mac_roman")
+
+        container = os.path.join(resources, "vur_mac", "vur.vur")
+        built = run([os.path.join(self.prefix, "bin/vurpack"), "build", MANIFEST, key_text,
+                     container])
+        self.assertEqual(built.returncode, 0, built.stderr)
+        checked = run([os.path.join(self.prefix, "bin/vurpack"), "check", container,
+                       key_text])
+        self.assertEqual(checked.returncode, 0, checked.stderr)
+
+        # The demo game is no part of the install; it loads the installed plug-in.
+        game = os.path.join(macos, "DemoGame.app")
+        shutil.copytree(DEMO_GAME, game, symlinks=True)
+        plugin = os.path.join(game, "Contents", "PlugIns", "libPivlet.so")
+        os.remove(plugin)
+        shutil.copy(os.path.join(plugin_folder(self.prefix), "libPivlet.so.1"), plugin)
+
+        class Bundle:
+            path = bundle
+            vur = os.path.join(macos, "vur")
+            config_home = os.path.join(self.tmp.name, "config")
+
+        with xserver.XServer(wm=True) as x:
+            with screenrun.ScreenRun(x, Bundle, env={"VUR_DEMO_GAME_EXIT_MS": "2000"}) as s:
+                s.wait_first_frame()
+                self.assertEqual(s.window_name(s.window), "Demo Game")
+                self.assertEqual(s.move(350, 405), "1000")  # over Play
+                s.press()
+
+                def game_shows():
+                    r = x.run(["xdotool", "search", "--onlyvisible", "--name", "^DemoGame$"],
+                              capture_output=True, text=True)
+                    return r.stdout.split()
+                xserver.wait_for(game_shows, "the demo game's window", screenrun.TIMEOUT)
+                self.assertEqual(s.wait_exit(), 0)
+
+
+class DebianPackage(unittest.TestCase):
+    def test_the_package_holds_the_installed_files(self):
+        with tempfile.TemporaryDirectory() as out:
+            made = run(["cpack", "-G", "DEB", "-B", out,
+                        "--config", os.path.join(BUILD, "CPackConfig.cmake")])
+            self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
+            debs = glob.glob(os.path.join(out, "vur_*.deb"))
+            self.assertEqual(len(debs), 1, os.listdir(out))
+            listing = run(["dpkg-deb", "-c", debs[0]]).stdout
+            for path in LAYOUT:
+                self.assertIn("./usr/" + path, listing)
+            self.assertIn("/libPivlet.so.1", listing)
+            fields = run(["dpkg-deb", "-f", debs[0], "Package", "Depends"]).stdout
+            self.assertIn("Package: vur", fields)
+            for library in ("libgtk-3-0", "libcurl4", "libc6"):
+                self.assertIn(library, fields)
+
+
+if __name__ == "__main__":
+    unittest.main()
