@@ -7,16 +7,15 @@ prints every message, result and shown alert as a line. xdotool gives the input.
 wait is for a printed line or a window, with an upper bound.
 """
 import os
-import queue
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
 from harness import png
+from harness.lines import LineProgram
 from harness.xserver import XServer, have_tools
 
 TIMEOUT = 30
@@ -30,64 +29,21 @@ def skin_pixel(x, y):
     return (x & 0xFF, y & 0xFF, ((x >> 8) << 6) | ((y >> 8) << 4) | 0x05)
 
 
-class Probe:
-    """The probe process; its stdout lines are read by a thread and taken in order."""
+class Probe(LineProgram):
+    """The probe process; its stdout lines are taken in order."""
 
     def __init__(self, x, bundle):
         exe = os.path.join(bundle, "Contents", "MacOS", "dialog_probe")
+        super().__init__([exe, os.path.join(bundle, "skin.png"), os.path.join(HERE, "probe.ui")],
+                         x.env)
         self.x = x
-        self.proc = subprocess.Popen(
-            [exe, os.path.join(bundle, "skin.png"), os.path.join(HERE, "probe.ui")],
-            env=x.env, text=True, bufsize=1, stdin=subprocess.PIPE,
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        self.lines = queue.Queue()
-        self.stderr = []
-        threading.Thread(target=self._pump, args=(self.proc.stdout, self.lines.put),
-                         daemon=True).start()
-        threading.Thread(target=self._pump, args=(self.proc.stderr, self.stderr.append),
-                         daemon=True).start()
-
-    @staticmethod
-    def _pump(stream, sink):
-        for line in stream:
-            sink(line.rstrip("\n"))
-        sink(None)
 
     def take_until(self, prefix, timeout=TIMEOUT):
-        """The lines up to and including the first that starts with prefix."""
-        taken = []
-        deadline = time.monotonic() + timeout
-        while True:
-            remaining = deadline - time.monotonic()
-            try:
-                line = self.lines.get(timeout=max(remaining, 0.001))
-            except queue.Empty:
-                raise AssertionError("no line %r within %ss; got %r; stderr %r"
-                                     % (prefix, timeout, taken, self.stderr))
-            if line is None:
-                raise AssertionError("probe ended before %r; got %r; stderr %r"
-                                     % (prefix, taken, self.stderr))
-            taken.append(line)
-            if line.startswith(prefix):
-                return taken
-
-    def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
+        return super().take_until(prefix, timeout)
 
     def stop(self):
         """Ends the probe; returns its exit status and what it wrote to stderr."""
-        if self.proc.poll() is None:
-            self.send("quit")
-            try:
-                self.proc.wait(TIMEOUT)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-        deadline = time.monotonic() + TIMEOUT
-        while (not self.stderr or self.stderr[-1] is not None) and time.monotonic() < deadline:
-            time.sleep(0.01)  # the reader thread drains the closed pipe
-        return self.proc.returncode, "\n".join(l for l in self.stderr if l is not None)
+        return super().stop(quit="quit", timeout=TIMEOUT), self.stderr_text()
 
 
 def messages(lines, who="dlg"):

@@ -5,13 +5,12 @@ Everything waits for the line or state it needs, with a generous upper bound; no
 sleeps for a fixed time.
 """
 import os
-import queue
 import re
 import subprocess
-import threading
 import time
 
 from harness import xserver
+from harness.lines import LineProgram  # noqa: F401  (the one line-reading process class)
 
 DEFAULT_TIMEOUT = 30
 
@@ -26,97 +25,7 @@ def source_path(*parts):
 
 def wait_until(predicate, timeout=DEFAULT_TIMEOUT, what="a condition", interval=0.02):
     """Polls predicate until it returns a true value, which is returned."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() >= deadline:
-            raise TimeoutError("timed out waiting for " + what)
-        time.sleep(interval)
-
-
-class LineProgram:
-    """A child process whose stdout lines are collected by a reader thread.
-
-    take_until() hands out the lines after the ones already taken, up to the first one
-    that matches, so a test reads the output in order as a stream of events.
-    """
-
-    def __init__(self, args, env, stdin=True, spawn_kw=None):
-        self.args = list(args)
-        self.proc = subprocess.Popen(
-            self.args, env=env, text=True, bufsize=1,
-            stdin=subprocess.PIPE if stdin else subprocess.DEVNULL,
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE, **(spawn_kw or {}))
-        self.lines = []
-        self._queue = queue.Queue()
-        self._stderr = []
-        self._readers = [
-            threading.Thread(target=self._read, args=(self.proc.stdout, self._queue.put), daemon=True),
-            threading.Thread(target=self._read, args=(self.proc.stderr, self._stderr.append), daemon=True),
-        ]
-        for reader in self._readers:
-            reader.start()
-
-    @staticmethod
-    def _read(stream, sink):
-        for line in stream:
-            sink(line.rstrip("\n"))
-        sink(None)
-
-    def _next(self, deadline):
-        remaining = deadline - time.monotonic()
-        if remaining <= 0:
-            raise queue.Empty
-        return self._queue.get(timeout=remaining)
-
-    def take_until(self, match, timeout=DEFAULT_TIMEOUT):
-        """Lines up to and including the first for which match(line) is true (a string
-        matches lines starting with it)."""
-        if isinstance(match, str):
-            prefix = match
-            match = lambda line: line.startswith(prefix)
-        taken = []
-        deadline = time.monotonic() + timeout
-        while True:
-            try:
-                line = self._next(deadline)
-            except queue.Empty:
-                raise TimeoutError("%s: no matching line within %ss; got %r; stderr %r"
-                                   % (self.args[0], timeout, taken, self.stderr_text()))
-            if line is None:
-                raise RuntimeError("%s ended (status %r) before a matching line; got %r; stderr %r"
-                                   % (self.args[0], self.proc.wait(), taken, self.stderr_text()))
-            self.lines.append(line)
-            taken.append(line)
-            if match(line):
-                return taken
-
-    def send(self, text):
-        self.proc.stdin.write(text + "\n")
-        self.proc.stdin.flush()
-
-    def stderr_text(self):
-        return "\n".join(l for l in self._stderr if l is not None)
-
-    def stop(self, timeout=10):
-        if self.proc.poll() is None:
-            try:
-                if self.proc.stdin:
-                    self.proc.stdin.close()
-            except BrokenPipeError:
-                pass
-            try:
-                self.proc.wait(timeout)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-        for reader in self._readers:
-            reader.join(timeout)
-        for stream in (self.proc.stdout, self.proc.stderr):
-            if stream:
-                stream.close()
+    return xserver.wait_for(predicate, what, timeout, interval)
 
 
 class Probe(LineProgram):

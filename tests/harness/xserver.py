@@ -11,15 +11,17 @@ import time
 import unittest
 
 
-def wait_for(predicate, what, timeout=60):
-    """The predicate's first true value, looked at every 20 ms until timeout seconds."""
+def wait_for(predicate, what, timeout=60, interval=0.02):
+    """The predicate's first true value, looked at every interval seconds (and once more
+    at the end) until timeout seconds; the one polling wait of the tests."""
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    while True:
         value = predicate()
         if value:
             return value
-        time.sleep(0.02)
-    raise AssertionError("timed out waiting for " + what)
+        if time.monotonic() >= deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(interval)
 
 
 def end_process(proc, grace=10):

@@ -6,6 +6,8 @@ mirrored shows in the quadrant pixels.
 """
 import struct
 
+from harness import png
+
 SIZE = 32
 # Where the tests read pixels: the middle of each quadrant, top left, top right, bottom left,
 # bottom right.
@@ -75,18 +77,8 @@ def bitmap_entry_file(width, height, colour=(10, 20, 30, 255), hot=(1, 1)):
 
 def huge_png_bytes(side):
     """A 1-bit black PNG of side x side: a few tens of kilobytes that decode to gigabytes."""
-    import zlib
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(
-            ">I", zlib.crc32(kind + data))
-
     row = b"\0" + bytes((side + 7) // 8)
-    stream = zlib.compressobj(9)
-    data = b"".join(stream.compress(row) for _ in range(side)) + stream.flush()
-    ihdr = struct.pack(">IIBBBBB", side, side, 1, 0, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", data) +
-            chunk(b"IEND", b""))
+    return png.assemble(side, side, (row for _ in range(side)), bit_depth=1, colour_type=0)
 
 
 def huge_svg_bytes(side):
@@ -94,8 +86,8 @@ def huge_svg_bytes(side):
             '<rect width="%d" height="%d"/></svg>' % (side, side, side, side)).encode()
 
 
-def png_entry_file(png):
-    """A cursor file whose one entry holds a PNG instead of a bitmap (the format's later,
-    compressed form)."""
-    entry = struct.pack("<BBBBHHII", 0, 0, 0, 0, 1, 1, len(png), 6 + 16)
-    return struct.pack("<HHH", 0, 2, 1) + entry + png
+def png_entry_file(picture):
+    """A cursor file whose one entry holds a PNG picture instead of a bitmap (the format's
+    later, compressed form)."""
+    entry = struct.pack("<BBBBHHII", 0, 0, 0, 0, 1, 1, len(picture), 6 + 16)
+    return struct.pack("<HHH", 0, 2, 1) + entry + picture

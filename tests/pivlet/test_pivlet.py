@@ -8,16 +8,15 @@ reading below is taken at a known moment; readings are still polled with a deadl
 the server applies cursors on its own schedule.
 """
 import os
-import queue
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
 from harness import memory, xserver
+from harness.lines import LineProgram
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import curfiles  # noqa: E402
@@ -50,20 +49,20 @@ def reading_of(fixture, hot=None):
     return curfiles.expected_reading(fixture["colours"], x, y)
 
 
-class Game:
-    """One run of the test game; lines it prints are queued for waiting on."""
+class Game(LineProgram):
+    """One run of the test game; lines it prints are taken in order. Its stderr goes to a
+    file, which the tests read whole."""
 
     def __init__(self, x, args, stderr_path, executable=GAME, env=None):
         self.stderr_path = stderr_path
         self.stderr = open(stderr_path, "w")
-        self.proc = subprocess.Popen([executable] + args, env=env or x.env, stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=self.stderr, text=True,
-                                     bufsize=1)
-        self.lines = queue.Queue()
-        self.seen = []
-        threading.Thread(target=self._read, daemon=True).start()
+        super().__init__([executable] + args, env or x.env, stderr=self.stderr, name="test game")
         self.sync_count = 0
         self.take_ready()
+
+    @property
+    def seen(self):
+        return self.lines
 
     def take_ready(self):
         ready = self.wait_for("ready ").split()
@@ -71,34 +70,14 @@ class Game:
         self.set_geometry(ready[2:])
 
     def new_window(self):
-        self.proc.stdin.write("newwindow\n")
-        self.proc.stdin.flush()
+        self.send("newwindow")
         self.take_ready()
 
-    def _read(self):
-        for line in self.proc.stdout:
-            self.lines.put(line.rstrip("\n"))
-        self.lines.put(None)
-
     def wait_for(self, prefix, timeout=DEADLINE):
-        deadline = time.monotonic() + timeout
-        while True:
-            left = deadline - time.monotonic()
-            if left <= 0:
-                raise AssertionError("no line %r from the test game; saw %r" % (prefix, self.seen))
-            try:
-                line = self.lines.get(timeout=left)
-            except queue.Empty:
-                continue
-            if line is None:
-                raise AssertionError("test game ended waiting for %r; saw %r" % (prefix, self.seen))
-            self.seen.append(line)
-            if line.startswith(prefix):
-                return line
+        return super().wait_for(prefix, timeout)
 
     def command(self, text, answer, timeout=DEADLINE):
-        self.proc.stdin.write(text + "\n")
-        self.proc.stdin.flush()
+        self.send(text)
         return self.wait_for(answer, timeout)
 
     def init(self, slot, path):
@@ -120,17 +99,9 @@ class Game:
         self.set_geometry(self.command("geom", "geom ").split()[1:])
 
     def quit(self):
-        if self.proc.poll() is None:
-            try:
-                self.proc.stdin.write("quit\n")
-                self.proc.stdin.close()
-                self.proc.wait(DEADLINE)
-            except (BrokenPipeError, subprocess.TimeoutExpired):
-                self.proc.kill()
-                self.proc.wait()
+        status = self.stop(quit="quit", timeout=DEADLINE)
         self.stderr.close()
-        self.proc.stdout.close()
-        return self.proc.returncode
+        return status
 
     def stderr_lines(self):
         with open(self.stderr_path) as f:

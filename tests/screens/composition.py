@@ -5,9 +5,6 @@ out from the skin pictures the way the screen composes them (band copies in plac
 the highlights over the screen), or None inside the areas that hold text or the edit box,
 which are checked by region instead.
 """
-import struct
-import zlib
-
 from harness import png
 
 import screenrun
@@ -32,28 +29,10 @@ HIGHLIGHTS = {  # flag index -> (xSource, ySource, x, y, width, height) on the s
 }
 
 
-def _chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
 def write_skin(path, width, height, pixel):
     """An RGB PNG of pixel(x, y). Rows use the Sub filter: position-coded pictures then
     shrink to a few kilobytes, so a pair of them fits in one container."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(1)
-        previous = (0, 0, 0)
-        for x in range(width):
-            value = pixel(x, y)
-            rows.extend((v - p) & 0xFF for v, p in zip(value, previous))
-            previous = value
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    data = (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) +
-            _chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + _chunk(b"IEND", b""))
-    with open(path, "wb") as f:
-        f.write(data)
-    return path
+    return png.write_png(path, width, height, pixel, sub_filter=True)
 
 
 def inside(area, x, y):

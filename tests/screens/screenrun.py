@@ -14,12 +14,10 @@ hover flags afterwards, each frame, and a PNG of each frame as drawn. Every wait
 for one of those lines, a window, or a process, with a generous upper bound.
 """
 import os
-import re
 import subprocess
-import threading
-import time
 
 from harness import xserver
+from harness.lines import LineProgram
 
 TIMEOUT = 30
 
@@ -74,10 +72,7 @@ class ScreenRun:
         self.env["VUR_REPORT_ORIGIN"] = "1"
         self.env["VUR_RENDER_DUMP"] = self.dump_dir
         self.env.update(env or {})
-        self.lines = []
-        self.err_lines = []  # the launcher's stderr, line by line
-        self.cursor = 0
-        self.cond = threading.Condition()
+        self.program = None  # the launcher, its output lines read as they come
         self.proc = None
         self.origin = None
         self.window = None
@@ -94,78 +89,28 @@ class ScreenRun:
         # folder around it, where tests keep their markers, become that user's.
         os.makedirs(self.bundle.config_home, exist_ok=True)
         self.x.share(os.path.dirname(os.path.abspath(self.bundle.path)))
-        self.proc = self.x.popen([self.bundle.vur], env=self.env, stdout=subprocess.PIPE,
-                                 stderr=subprocess.PIPE, text=True)
-        threading.Thread(target=self._read, daemon=True).start()
-        threading.Thread(target=self._drain_stderr, daemon=True).start()
-
-    def _drain_stderr(self):
-        with self.proc.stderr:
-            for line in self.proc.stderr:
-                with self.cond:
-                    self.err_lines.append(line.rstrip("\n"))
-                    self.cond.notify_all()
-
-    def _read(self):
-        with self.proc.stdout:
-            for line in self.proc.stdout:
-                with self.cond:
-                    self.lines.append(line.rstrip("\n"))
-                    self.cond.notify_all()
-        with self.cond:
-            self.lines.append(None)  # end of output
-            self.cond.notify_all()
+        self.program = LineProgram([self.bundle.vur], self.env, stdin=False, spawn=self.x.popen,
+                                   name="launcher")
+        self.proc = self.program.proc
 
     def stop(self):
-        xserver.end_process(self.proc)
-        # The pipes are not closed here: a process the launcher started (a URL handler)
-        # may still hold them, and closing would wait for the reader thread. They go
-        # with the Popen object.
+        # The pipes are left to the Popen object: a process the launcher started (a URL
+        # handler) may still hold them.
+        if self.program is not None:
+            self.program.end()
 
     # --- reports ---------------------------------------------------------------------
 
     def wait_line(self, pattern, timeout=TIMEOUT):
-        """The next line (after the last one matched) that matches pattern."""
-        regex = re.compile(pattern)
-        deadline = time.monotonic() + timeout
-        with self.cond:
-            while True:
-                while self.cursor < len(self.lines):
-                    line = self.lines[self.cursor]
-                    self.cursor += 1
-                    if line is None:
-                        self.cursor -= 1
-                        raise AssertionError("launcher ended (status %s) before a line "
-                                             "matching %r" % (self.proc.poll(), pattern))
-                    m = regex.match(line)
-                    if m:
-                        return m
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    raise AssertionError("no line matching %r within %ss; output:\n%s" %
-                                         (pattern, timeout, "\n".join(
-                                             l for l in self.lines if l is not None)))
-                self.cond.wait(left)
+        """The match of the next line (after the last one matched) that matches pattern."""
+        return self.program.wait_line(pattern, timeout)
 
     def wait_stderr_line(self, pattern, count=1, timeout=TIMEOUT):
         """Waits until count lines of stderr match pattern; returns them."""
-        regex = re.compile(pattern)
-        deadline = time.monotonic() + timeout
-        with self.cond:
-            while True:
-                found = [l for l in self.err_lines if regex.match(l)]
-                if len(found) >= count:
-                    return found
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    raise AssertionError("no %d stderr lines matching %r within %ss; stderr:\n%s"
-                                         % (count, pattern, timeout, "\n".join(self.err_lines)))
-                self.cond.wait(left)
+        return self.program.wait_stderr(pattern, count, timeout)
 
     def all_lines(self, pattern):
-        regex = re.compile(pattern)
-        with self.cond:
-            return [l for l in self.lines if l is not None and regex.match(l)]
+        return self.program.all_lines(pattern)
 
     def wait_first_frame(self):
         m = self.wait_line(r"^vur: content origin (-?\d+) (-?\d+)$")
@@ -219,13 +164,8 @@ class ScreenRun:
         return self.x.window_name(window)
 
     def main_window(self, timeout=TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            windows = self.visible_windows()
-            if windows:
-                return windows[0]
-            time.sleep(0.02)
-        raise AssertionError("the start screen's window did not show")
+        windows = xserver.wait_for(self.visible_windows, "the start screen's window", timeout)
+        return windows[0]
 
     def client_origin(self, window):
         """Root position of a window's content, as the display tells it."""
@@ -233,21 +173,14 @@ class ScreenRun:
 
     def wait_other_window(self, timeout=TIMEOUT):
         """A visible window of the launcher other than the start screen (a box, a dialog)."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            others = [w for w in self.visible_windows() if w != self.window]
-            if others:
-                return others[0]
-            time.sleep(0.02)
-        raise AssertionError("no box or dialog showed")
+        others = xserver.wait_for(
+            lambda: [w for w in self.visible_windows() if w != self.window], "a box or dialog",
+            timeout)
+        return others[0]
 
     def wait_window_gone(self, window, timeout=TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if window not in self.visible_windows():
-                return
-            time.sleep(0.02)
-        raise AssertionError("window %d stayed" % window)
+        xserver.wait_for(lambda: window not in self.visible_windows(),
+                         "window %d to go" % window, timeout)
 
     def dismiss(self, window):
         """Presses the default button of a message box with Return."""

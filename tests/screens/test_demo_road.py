@@ -7,19 +7,18 @@ backend the environment names (harness/display.py).
 The demo container points at a fixed port; this test packs the same manifest again for a
 demo server on a free port, in a copy of the bundle."""
 import os
-import queue
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import display  # noqa: E402
+from harness.lines import LineProgram  # noqa: E402
 
 import screenrun  # noqa: E402
 
@@ -29,34 +28,18 @@ MANIFEST = os.path.join(BUILD, "demo", "product", "demo.manifest")
 SERVER = os.path.join(os.environ.get("VUR_SOURCE_DIR", ""), "demo", "server", "demo_server.py")
 
 
-class DemoServer:
+class DemoServer(LineProgram):
     def __init__(self):
-        self.proc = subprocess.Popen([sys.executable, SERVER, "--port", "0"],
-                                     stdout=subprocess.PIPE, text=True)
-        self.lines = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-        first = self.next_line().split()
-        self.port = int(first[2])
-
-    def _read(self):
-        with self.proc.stdout:
-            for line in self.proc.stdout:
-                self.lines.put(line.rstrip("\n"))
-        self.lines.put(None)
+        super().__init__([sys.executable, SERVER, "--port", "0"], None, stdin=False,
+                         name="demo server")
+        self.port = int(self.next_line().split()[2])
 
     def next_line(self, timeout=screenrun.TIMEOUT):
         """The server's next line; fails when none comes in time or the server ended."""
-        try:
-            line = self.lines.get(timeout=timeout)
-        except queue.Empty:
-            raise AssertionError("the demo server printed nothing within %ss" % timeout)
-        if line is None:
-            raise AssertionError("the demo server ended (status %s)" % self.proc.poll())
-        return line
+        return self.take_until(lambda line: True, timeout)[-1]
 
     def stop(self):
-        self.proc.terminate()
-        self.proc.wait(10)
+        self.end()
 
 
 class Bundle:

@@ -2,16 +2,15 @@
 a loopback HTTP server: start it, send it commands, wait for the lines it prints, drive the
 pointer and the keyboard with xdotool, read pixels from the screen."""
 import os
-import queue
 import re
 import shutil
 import subprocess
 import tempfile
-import threading
 import time
 
 from harness import bundle
 from harness import png
+from harness.lines import LineProgram
 
 HOST = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "social_host")
 CURSOR = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "social_cursor")
@@ -86,66 +85,28 @@ class Session:
         env = no_proxy_env(dict(x.env))
         env["XDG_CONFIG_HOME"] = self.config_home
         env["VUR_HTTP_TIMEOUT_MS"] = str(limit_ms)
-        self.lines = []
-        self.cond = threading.Condition()
-        self.seen = 0
-        self.proc = subprocess.Popen([self.host, KEY_TEXT], stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                     env=env, text=True, bufsize=1)
-        self.errors = []
-        threading.Thread(target=self._read, args=(self.proc.stdout, self.lines),
-                         daemon=True).start()
-        threading.Thread(target=self._read, args=(self.proc.stderr, self.errors),
-                         daemon=True).start()
+        self.program = LineProgram([self.host, KEY_TEXT], env, name="social_host")
+        self.proc = self.program.proc
         m = self.expect(r"ready main xid=(\d+) origin (-?\d+) (-?\d+) subscribed=(\d)")
         self.main_xid = m.group(1)
         self.main_origin = (int(m.group(2)), int(m.group(3)))
         self.subscribed_at_start = m.group(4) == "1"
         self.dialog_origin = None
 
-    def _read(self, stream, into):
-        for line in stream:
-            with self.cond:
-                into.append(line.rstrip("\n"))
-                self.cond.notify_all()
-        with self.cond:
-            into.append(None)
-            self.cond.notify_all()
-
     # Output -----------------------------------------------------------------------------
     def expect(self, pattern, timeout=WAIT):
         """Waits for the next line (after those already taken) matching pattern; returns
         the match. Lines skipped on the way stay readable through taken_since()."""
-        regex = re.compile(pattern)
-        deadline = time.monotonic() + timeout
-        with self.cond:
-            while True:
-                while self.seen < len(self.lines):
-                    line = self.lines[self.seen]
-                    self.seen += 1
-                    if line is None:
-                        raise AssertionError("host ended while waiting for %r; stderr: %s"
-                                             % (pattern, "\n".join(e for e in self.errors if e)))
-                    m = regex.search(line)
-                    if m:
-                        return m
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    raise AssertionError("timed out waiting for %r; last lines: %s"
-                                         % (pattern, self.lines[-15:]))
-                self.cond.wait(left)
+        return self.program.expect(pattern, timeout)
 
     def mark(self):
-        with self.cond:
-            return self.seen
+        return self.program.mark()
 
     def taken_since(self, mark):
-        with self.cond:
-            return [l for l in self.lines[mark:self.seen] if l is not None]
+        return self.program.taken_since(mark)
 
     def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
+        self.program.send(command)
 
     # Input ------------------------------------------------------------------------------
     def xdo(self, *args):
@@ -243,21 +204,7 @@ class Session:
         return tuple(data[i:i + 3])
 
     def close(self):
-        if self.proc.poll() is None:
-            try:
-                self.send("quit")
-            except (BrokenPipeError, OSError):
-                pass
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-        for stream in (self.proc.stdin, self.proc.stdout, self.proc.stderr):
-            try:
-                stream.close()
-            except OSError:
-                pass
+        self.program.stop(quit="quit")
 
     def remove(self):
         shutil.rmtree(self.dir, ignore_errors=True)
