@@ -1,48 +1,35 @@
 #include "launcher/LineReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <linux/limits.h>
 
-#include <memory>
-
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
+#include "platform/UniqueHandle.h"
 
 namespace {
 
 constexpr size_t kChunkSize = 4095;
 constexpr size_t kLinesKept = 3;
 
-struct FileCloser {
-  void operator()(FILE* file) const { fclose(file); }
-};
-using FilePtr = std::unique_ptr<FILE, FileCloser>;
+using StdioFile = platform::UniqueHandle<FILE, fclose>;
 
-// Opens path for reading only when it is a regular file, so that a folder or a FIFO in
-// its place reads as nothing instead of failing or blocking.
-FilePtr OpenRegularFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    return nullptr;
-  }
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return nullptr;
-  }
-  FILE* file = fdopen(fd, "r");
-  if (file == nullptr) {
-    close(fd);
-  }
-  return FilePtr(file);
+// Only a regular file is read, so that a folder or a FIFO in its place reads as nothing
+// instead of failing or blocking.
+StdioFile OpenConfiguration(const std::string& path) {
+  platform::FileDescriptor fd = platform::OpenRegularFile(path);
+  if (!fd.valid()) return nullptr;
+  FILE* file = fdopen(fd.get(), "r");
+  if (file != nullptr) fd.release();
+  return StdioFile(file);
 }
 
 }  // namespace
 
-std::u16string readLineAsNSString(FILE* file) {
+std::optional<std::u16string> readLineAsNSString(FILE* file, size_t maxBytes) {
   std::u16string line;
   line.reserve(256);
   char chunk[kChunkSize];
+  size_t total = 0;
   for (;;) {
     size_t n = 0;
     bool endOfLine = false;
@@ -53,8 +40,10 @@ std::u16string readLineAsNSString(FILE* file) {
         endOfLine = true;
         break;
       }
+      if (total + n == maxBytes) return std::nullopt;  // one byte more than the line may hold
       chunk[n++] = static_cast<char>(c);
     }
+    total += n;
     line += platform::MacRomanToUtf16(std::string_view(chunk, n));
     if (endOfLine || c == EOF) {
       return line;
@@ -62,19 +51,28 @@ std::u16string readLineAsNSString(FILE* file) {
   }
 }
 
-std::vector<std::u16string> ReadLaunchConfiguration(const std::string& path) {
-  std::vector<std::u16string> lines(kLinesKept);
-  FilePtr file = OpenRegularFile(path);
+std::u16string readLineAsNSString(FILE* file) {
+  return *readLineAsNSString(file, std::numeric_limits<size_t>::max());
+}
+
+size_t MaxLaunchConfigurationLine(size_t lineIndex) {
+  return lineIndex == 0 ? kMaxKeyTextLength : PATH_MAX;
+}
+
+LaunchConfiguration ReadLaunchConfiguration(const std::string& path) {
+  LaunchConfiguration config{std::vector<std::u16string>(kLinesKept), 0};
+  const StdioFile file = OpenConfiguration(path);
   if (!file) {
-    return lines;
+    return config;
   }
-  size_t count = 0;
-  while (!feof(file.get()) && !ferror(file.get())) {
-    std::u16string line = readLineAsNSString(file.get());
-    if (count < kLinesKept) {
-      lines[count] = std::move(line);
+  // Lines past the third mean nothing, so they are not read at all.
+  for (size_t i = 0; i < kLinesKept && !feof(file.get()) && !ferror(file.get()); ++i) {
+    std::optional<std::u16string> line = readLineAsNSString(file.get(), MaxLaunchConfigurationLine(i));
+    if (!line) {
+      config.tooLongLine = static_cast<int>(i + 1);
+      return config;
     }
-    ++count;
+    config.lines[i] = std::move(*line);
   }
-  return lines;
+  return config;
 }

@@ -1,12 +1,15 @@
 // The launcher's entry: read the launch configuration, build the settings object (which
 // shows the start screen unless the product launches at once), start the game when asked
 // to and wait until it has ended, then tear down.
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "launcher/EventController.h"
 #include "launcher/LineReader.h"
 #include "platform/BundlePath.h"
+#include "platform/DiagnosticText.h"
+#include "platform/LauncherEnvironment.h"
 #include "platform/TextCodec.h"
 #include "platform/Workspace.h"
 #include "product/StartScreenHook.h"
@@ -15,9 +18,26 @@
 
 Vur* g_pVURLock = nullptr;
 
+namespace {
+
+void RefuseLongLine(const std::string& configPath, int line) {
+  std::fprintf(stderr, "vur: \"%s\": line %d is longer than %zu bytes, more than %s can be; nothing was started\n",
+               platform::PrintableLine(configPath).c_str(), line, MaxLaunchConfigurationLine(line - 1),
+               line == 1 ? "a container key text" : line == 2 ? "a game path" : "a game name");
+}
+
+}  // namespace
+
 int main() {
+  // Before anything changes it: the game must start with the signal state we were given.
+  platform::RecordStartingSignals();
   const std::string configPath = platform::MainBundlePath() + "/Contents/Resources/.cfg.txt";
-  const std::vector<std::u16string> lines = ReadLaunchConfiguration(configPath);
+  const LaunchConfiguration config = ReadLaunchConfiguration(configPath);
+  if (config.tooLongLine != 0) {
+    RefuseLongLine(configPath, config.tooLongLine);
+    return 1;
+  }
+  const std::vector<std::u16string>& lines = config.lines;
 
   // Line 1 came from Mac Roman bytes, so it always goes back to the same bytes.
   const std::string keyText = platform::Utf16ToMacRoman(lines[0]).value_or(std::string());
