@@ -1,7 +1,10 @@
 #include "platform/BundlePath.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +21,17 @@ std::string ExecutablePath() {
     }
     buffer.resize(buffer.size() * 2);  // a path has no length limit of ours
   }
+}
+
+bool IsOwnExecutable(const std::string& path) {
+  struct stat own {}, named {};
+  if (stat("/proc/self/exe", &own) == 0 && stat(path.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
+      own.st_ino == named.st_ino) {
+    return true;
+  }
+  char ownReal[PATH_MAX], namedReal[PATH_MAX];
+  return realpath("/proc/self/exe", ownReal) != nullptr && realpath(path.c_str(), namedReal) != nullptr &&
+         std::string_view(ownReal) == std::string_view(namedReal);
 }
 
 std::optional<std::string> EnclosingBundle(const std::string& executablePath) {

@@ -22,4 +22,8 @@ std::optional<std::string> EnclosingBundle(const std::string& executablePath);
 // The running program's own path (/proc/self/exe); "" when it cannot be read.
 std::string ExecutablePath();
 
+// Whether path names the running program itself, directly or through links: the same
+// file as /proc/self/exe (device and inode, so a hard link counts) or the same real path.
+bool IsOwnExecutable(const std::string& path);
+
 }  // namespace platform

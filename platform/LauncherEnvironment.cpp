@@ -16,6 +16,25 @@ std::map<std::string, std::optional<std::string>, std::less<>>& Originals() {
   return originals;
 }
 
+std::optional<SignalState>& StartingSignals() {
+  static std::optional<SignalState> state;
+  return state;
+}
+
+// A signal handled at the start (a sanitizer's, say) would be reset by exec: it counts as default.
+sigset_t IgnoredNow() {
+  sigset_t ignored;
+  sigemptyset(&ignored);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    struct sigaction current {};
+    if (sigaction(sig, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+        current.sa_handler == SIG_IGN) {
+      sigaddset(&ignored, sig);
+    }
+  }
+  return ignored;
+}
+
 std::string_view NameOf(std::string_view entry) {
   const size_t equals = entry.find('=');
   return equals == std::string_view::npos ? entry : entry.substr(0, equals);
@@ -53,6 +72,19 @@ std::vector<std::string> EnvironmentForChildren() {
     }
   }
   return result;
+}
+
+void RecordStartingSignals() {
+  SignalState state{IgnoredNow(), {}};
+  pthread_sigmask(SIG_SETMASK, nullptr, &state.blocked);
+  StartingSignals() = state;
+}
+
+SignalState SignalsForChildren() {
+  if (StartingSignals()) return *StartingSignals();
+  SignalState state{IgnoredNow(), {}};
+  sigemptyset(&state.blocked);
+  return state;
 }
 
 }  // namespace platform

@@ -21,6 +21,9 @@ struct Prepared {
   std::vector<char*> argv;
   std::vector<char*> envp;
   sigset_t emptyMask;
+  SignalState programSignals;
+  int lockFd;
+  const char* lockPath;  // null: none
 };
 
 std::vector<char*> PointersTo(const std::vector<std::string>& strings) {
@@ -45,8 +48,8 @@ void SendFailure(int fd, StartStep step, int error) {
   }
 }
 
-// Handlers belong to the launcher's code; the reaper and the program get the defaults.
-// Ignored signals stay ignored, as across any exec, except SIGCHLD, which the reaper needs.
+// Handlers belong to the launcher's code; the reaper gets the defaults. Ignored signals
+// stay ignored, except SIGCHLD, which the reaper needs.
 void ResetSignals(const sigset_t& emptyMask) {
   struct sigaction defaults {};
   defaults.sa_handler = SIG_DFL;
@@ -64,15 +67,49 @@ void ResetSignals(const sigset_t& emptyMask) {
   sigprocmask(SIG_SETMASK, &emptyMask, nullptr);
 }
 
-// The reaper holds nothing of the launcher's but the standard streams and its status pipe.
-void CloseInheritedFiles(int keep) {
-  if (keep > 3) {
-    close_range(3, static_cast<unsigned>(keep) - 1, 0);
+// The program starts with the signal state the launcher was started with, whatever the
+// toolkit did to the launcher since (it ignores SIGPIPE, for one).
+void GiveProgramSignals(const SignalState& state) {
+  struct sigaction action {};
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (sig == SIGKILL || sig == SIGSTOP) continue;
+    action.sa_handler = sigismember(&state.ignored, sig) == 1 ? SIG_IGN : SIG_DFL;
+    sigaction(sig, &action, nullptr);
   }
-  close_range(static_cast<unsigned>(keep < 3 ? 3 : keep + 1), UINT_MAX, 0);
+  sigprocmask(SIG_SETMASK, &state.blocked, nullptr);
+}
+
+// The reaper holds nothing of the launcher's but the standard streams, its status pipe and
+// the lock it was given.
+void CloseInheritedFiles(int keepA, int keepB) {
+  const int low = keepA < keepB ? keepA : keepB;
+  const int high = keepA < keepB ? keepB : keepA;
+  unsigned from = 3;
+  for (const int keep : {low, high}) {
+    if (keep < static_cast<int>(from)) continue;
+    if (static_cast<unsigned>(keep) > from) close_range(from, static_cast<unsigned>(keep) - 1, 0);
+    from = static_cast<unsigned>(keep) + 1;
+  }
+  close_range(from, UINT_MAX, 0);
+}
+
+// Tells whoever finds the lock taken which process holds it: the pid in decimal.
+void WritePidInto(int fd) {
+  char digits[16];
+  size_t n = sizeof digits;
+  for (unsigned long pid = static_cast<unsigned long>(getpid()); n > 0;) {
+    digits[--n] = static_cast<char>('0' + pid % 10);
+    pid /= 10;
+    if (pid == 0) break;
+  }
+  if (ftruncate(fd, 0) == 0) {
+    [[maybe_unused]] const ssize_t written = pwrite(fd, digits + n, sizeof digits - n, 0);
+  }
 }
 
 [[noreturn]] void RunProgram(const Prepared& p, int statusFd) {
+  GiveProgramSignals(p.programSignals);
+  if (p.lockFd >= 0) close(p.lockFd);
   if (chdir(p.workingDirectory) != 0) {
     SendFailure(statusFd, StartStep::kChangeDirectory, errno);
     _exit(127);
@@ -82,13 +119,97 @@ void CloseInheritedFiles(int keep) {
   _exit(127);
 }
 
+// The sessions whose processes are part of the game: the one it was started in (the
+// reaper's) and the one it was in when it ended, should it have made one of its own.
+struct GameSessions {
+  pid_t started = -1;
+  pid_t ended = -1;
+  bool Holds(pid_t session) const { return session >= 0 && (session == started || session == ended); }
+};
+
+// Whether a child of the reaper still runs in one of the game's sessions. Every such
+// process is a child of ours: its ancestors up to us are in the game's sessions too (a
+// new session is only ever made by a process for itself), and when they end it is
+// handed to us. Reads /proc without allocating; when it cannot be read, assumes so.
+bool GameSessionChildLeft(const GameSessions& sessions) {
+  const int fd = open("/proc/thread-self/children", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return true;
+  char buffer[512];
+  pid_t pid = 0;
+  bool found = false;
+  for (ssize_t n = 0; !found && (n = read(fd, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t i = 0; i < n && !found; ++i) {
+      if (buffer[i] >= '0' && buffer[i] <= '9') {
+        pid = pid * 10 + (buffer[i] - '0');
+      } else if (pid > 0) {
+        found = sessions.Holds(getsid(pid));  // -1 for one that has just gone
+        pid = 0;
+      }
+    }
+  }
+  if (!found && pid > 0) found = sessions.Holds(getsid(pid));
+  close(fd);
+  return found;
+}
+
+// Collects every child that has ended; false once there are no children left at all.
+bool CollectEnded(pid_t program, GameSessions* sessions, bool* programEnded) {
+  for (;;) {
+    siginfo_t info{};
+    // WNOWAIT first: the program's session can only be asked while it is not yet collected.
+    if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      return false;  // ECHILD
+    }
+    if (info.si_pid == 0) return true;
+    if (info.si_pid == program) {
+      sessions->ended = getsid(program);
+      *programEnded = true;
+    }
+    while (waitpid(info.si_pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+}
+
+// After each end, a few more looks in the next second and a half: a helper that is
+// detaching itself may still be in the game's session for a moment (between its fork and
+// its setsid), and making a session is no event a parent hears of.
+constexpr long kRecheckMilliseconds[] = {5, 20, 75, 200, 500, 700};
+constexpr int kRechecks = static_cast<int>(sizeof kRecheckMilliseconds / sizeof kRecheckMilliseconds[0]);
+
+// Waits, without polling, until the program and every process of its sessions have ended.
+// SIGCHLD is blocked and taken with sigtimedwait, so no end is missed between two looks.
+void AwaitGameEnd(pid_t program, const sigset_t& childSignal) {
+  GameSessions sessions;
+  sessions.started = getsid(0);
+  bool programEnded = false;
+  int recheck = kRechecks;
+  for (;;) {
+    if (!CollectEnded(program, &sessions, &programEnded)) return;
+    if (programEnded && !GameSessionChildLeft(sessions)) return;
+    timespec wait{};
+    const bool bounded = programEnded && recheck < kRechecks;
+    if (bounded) {
+      wait.tv_sec = kRecheckMilliseconds[recheck] / 1000;
+      wait.tv_nsec = (kRecheckMilliseconds[recheck] % 1000) * 1000000L;
+      ++recheck;
+    }
+    if (sigtimedwait(&childSignal, nullptr, bounded ? &wait : nullptr) == SIGCHLD) recheck = 0;
+  }
+}
+
 [[noreturn]] void RunReaper(const Prepared& p, int statusFd) {
   ResetSignals(p.emptyMask);
-  CloseInheritedFiles(statusFd);
+  CloseInheritedFiles(statusFd, p.lockFd);
+  if (p.lockFd >= 0) WritePidInto(p.lockFd);
   if (prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0) {
     SendFailure(statusFd, StartStep::kSubreaper, errno);
     _exit(127);
   }
+  sigset_t childSignal;
+  sigemptyset(&childSignal);
+  sigaddset(&childSignal, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &childSignal, nullptr);  // before the fork: no end can slip past
   const pid_t program = fork();
   if (program < 0) {
     SendFailure(statusFd, StartStep::kForkProgram, errno);
@@ -98,14 +219,10 @@ void CloseInheritedFiles(int keep) {
     RunProgram(p, statusFd);
   }
   close(statusFd);
-  // Orphans of the program are re-parented to us before their parent can be collected,
-  // so "no children left" means the program and everything it left behind have ended.
-  for (;;) {
-    const pid_t ended = waitpid(-1, nullptr, 0);
-    if (ended < 0 && errno != EINTR) {
-      _exit(0);
-    }
-  }
+  AwaitGameEnd(program, childSignal);
+  // Removed while still held, so nobody can take a lock on a file that is about to go.
+  if (p.lockPath != nullptr) unlink(p.lockPath);
+  _exit(0);
 }
 
 // Blocks until the program has been executed (every write end closed: EOF) or a step
@@ -139,7 +256,8 @@ ReaperStart AwaitStart(pid_t reaper, int statusFd) {
 
 ReaperStart StartUnderReaper(const ProgramToStart& program) {
   Prepared p{program.executable.c_str(), program.workingDirectory.c_str(),
-             PointersTo(program.arguments), PointersTo(program.environment), {}};
+             PointersTo(program.arguments), PointersTo(program.environment), {}, program.signals,
+             program.lockFd, program.lockPath.empty() ? nullptr : program.lockPath.c_str()};
   sigemptyset(&p.emptyMask);
   if (program.arguments.empty()) {
     p.argv.insert(p.argv.begin(), const_cast<char*>(p.executable));

@@ -1,15 +1,19 @@
 // Starts a program under a small reaper process of its own. The reaper makes itself a
-// child subreaper, so that everything the program leaves behind (children that outlive
-// it, double-forked helpers in new sessions) is handed back to the reaper when orphaned;
-// it exits only when the program and all of those have ended. The launcher then only has
-// to watch one process, the reaper, to learn when the game is truly over, and the
-// launcher itself never becomes a subreaper for processes it starts otherwise.
+// child subreaper, so that everything the program leaves behind is handed back to it when
+// orphaned; it exits when the program and the processes of the program's own session
+// have ended. A helper that detached itself into a session of its own (setsid, a double
+// fork) is the program's way of saying it lives on by itself: it is left running and not
+// waited for. The launcher then only has to watch one process, the reaper, to learn when
+// the game is truly over, and the launcher itself never becomes a subreaper for processes
+// it starts otherwise.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/LauncherEnvironment.h"
 
 namespace platform {
 
@@ -18,6 +22,12 @@ struct ProgramToStart {
   std::string workingDirectory;  // the program starts here
   std::vector<std::string> arguments;    // argv, argv[0] included
   std::vector<std::string> environment;  // "NAME=value" entries
+  SignalState signals{};                  // ignored and blocked signals it starts with
+  // A lock the reaper holds for the program's whole run (close-on-exec, so the program and
+  // its helpers never hold it), and its path, removed by the reaper just before it ends.
+  // The reaper writes its pid into the file. -1: none.
+  int lockFd = -1;
+  std::string lockPath;
 };
 
 // The step of a start that failed.

@@ -1,15 +1,19 @@
 #include "platform/Workspace.h"
 
 #include <glib.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
 
 #include "platform/ApplicationPath.h"
+#include "platform/BundlePath.h"
 #include "platform/DiagnosticText.h"
+#include "platform/GameLock.h"
 #include "platform/LauncherEnvironment.h"
 #include "platform/Reaper.h"
 #include "platform/TextCodec.h"
+#include "platform/WindowActivation.h"
 
 namespace platform {
 namespace {
@@ -23,6 +27,11 @@ struct RunningApplication {
 void OnReaperEnded(GPid pid, gint /*status*/, gpointer data) {
   g_spawn_close_pid(pid);
   const auto* running = static_cast<const RunningApplication*>(data);
+  running->workspace->PostTermination(running->notice);
+}
+
+void OnRunningCopyEnded(void* data) {
+  const std::unique_ptr<RunningApplication> running(static_cast<RunningApplication*>(data));
   running->workspace->PostTermination(running->notice);
 }
 
@@ -66,19 +75,34 @@ bool Workspace::LaunchApplication(const std::string& path, std::string* error) {
     SetError(error, path, why);
     return false;
   }
-  const ProgramToStart program{app->executable, app->workingDirectory, {app->executable},
-                               EnvironmentForChildren()};
+  // It would start itself again, and that copy itself again, without end.
+  if (IsOwnExecutable(app->executable)) {
+    SetError(error, app->executable, "this is the launcher itself, not a game");
+    return false;
+  }
+  auto running = std::make_unique<RunningApplication>(
+      RunningApplication{this, TerminationNotice{MacRomanToUtf16(app->name)}});
+  GameLock lock = TakeGameLock(app->executable);
+  if (lock.state == GameLock::State::kHeld) {
+    // The game runs already: that copy comes forward, and its end is the one we report.
+    BringForwardWindowOf(LockHolder(lock.fd.get()));
+    WhenLockReleased(std::move(lock.fd), OnRunningCopyEnded, running.release());
+    return true;
+  }
+  const bool locked = lock.state == GameLock::State::kTaken;
+  const ProgramToStart program{app->executable,        app->workingDirectory,  {app->executable},
+                               EnvironmentForChildren(), SignalsForChildren(), locked ? lock.fd.get() : -1,
+                               locked ? lock.path : std::string()};
   const ReaperStart start = StartUnderReaper(program);
   if (!start.Started()) {
+    if (locked) unlink(lock.path.c_str());  // still ours: nothing runs
     const std::string subject =
         start.failedStep == StartStep::kChangeDirectory ? app->workingDirectory : app->executable;
     SetError(error, subject, std::string(DescribeStep(start.failedStep)) + ": " + std::strerror(start.error));
     return false;
   }
-  auto running = std::make_unique<RunningApplication>(
-      RunningApplication{this, TerminationNotice{MacRomanToUtf16(app->name)}});
   g_child_watch_add_full(G_PRIORITY_DEFAULT, start.reaper, OnReaperEnded, running.release(), DeleteRunning);
-  return true;
+  return true;  // our copy of the lock closes here; the reaper holds it
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // The shared workspace: launches an application at a path and tells its observers, on
 // the main loop, when an application it launched has terminated. An application has
-// terminated when its program and every process it left behind have ended.
+// terminated when its program and the processes of its session have ended.
 #pragma once
 
 #include <functional>
@@ -31,9 +31,11 @@ class Workspace {
   int AddObserver(Observer observer);
   void RemoveObserver(int token);
 
-  // Starts the application at path (bytes) with the launcher's environment as it was
-  // given to the launcher, in the folder that holds its executable. Returns false, with
-  // one line saying why in *error, when nothing was started; then no notice will come.
+  // Starts the application at path (bytes) with the environment and signal state the
+  // launcher was given, in the folder that holds its executable. When a copy started by
+  // another launch still runs, that copy is brought forward instead and its end is
+  // reported. Returns false, with one line saying why in *error, when nothing was started
+  // (the launcher's own executable is never started); then no notice will come.
   bool LaunchApplication(const std::string& path, std::string* error = nullptr);
 
   // Hands notice to every observer; the child watch of each launch ends here.

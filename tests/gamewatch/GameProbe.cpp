@@ -1,11 +1,14 @@
 // A compiled game for the watcher's process tests that leaves a daemon behind the way
 // real programs do it: fork, setsid, fork again, the middle process exits at once, and
-// the daemon closes its standard streams, moves to "/", lives a second, writes its pid to
-// $GW_PROBE_DIR/last and ends. The game itself writes its working folder to
-// $GW_PROBE_DIR/game and exits 0 as soon as the middle process has gone.
+// the daemon closes its standard streams, moves to "/", waits until a line can be read
+// from the FIFO $GW_PROBE_DIR/release, writes its pid to $GW_PROBE_DIR/last and ends.
+// The game itself writes its working folder to $GW_PROBE_DIR/game and exits 0 as soon as
+// the middle process has gone.
+//
+// With GW_PROBE_SIGNALS set it does nothing else but write its SigIgn and SigBlk lines of
+// /proc/self/status to $GW_PROBE_DIR/signals: the signal state it was started with.
 #include <fcntl.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -28,10 +31,29 @@ void WriteMarker(const std::string& path, const std::string& text) {
   if (chdir("/") != 0) {
     _exit(1);
   }
-  const timespec second{1, 0};
-  clock_nanosleep(CLOCK_MONOTONIC, 0, &second, nullptr);
+  const int release = open((dir + "/release").c_str(), O_RDONLY | O_CLOEXEC);
+  char line[16];
+  if (release >= 0) {
+    [[maybe_unused]] const ssize_t n = read(release, line, sizeof line);
+    close(release);
+  }
   WriteMarker(dir + "/last", std::to_string(getpid()) + "\n");
   _exit(0);
+}
+
+// The "Sig...:" lines of our status that name the ignored and the blocked signals.
+std::string SignalLines() {
+  const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  std::string status;
+  char buffer[4096];
+  for (ssize_t n = 0; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;) status.append(buffer, n);
+  if (fd >= 0) close(fd);
+  std::string lines;
+  for (const char* name : {"SigBlk:", "SigIgn:"}) {
+    const size_t at = status.find(name);
+    if (at != std::string::npos) lines += status.substr(at, status.find('\n', at) - at + 1);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -42,6 +64,10 @@ int main() {
     return 2;
   }
   const std::string dir = dirText;
+  if (std::getenv("GW_PROBE_SIGNALS") != nullptr) {
+    WriteMarker(dir + "/signals", SignalLines());
+    return 0;
+  }
   char cwd[4096] = {};
   WriteMarker(dir + "/game", std::string(getcwd(cwd, sizeof cwd) ? cwd : "?") + "\n");
   const pid_t middle = fork();

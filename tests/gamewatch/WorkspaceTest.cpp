@@ -74,9 +74,9 @@ TEST(Workspace, GamesRunInTheFolderOfTheirExecutableAndReportTheirName) {
   }
 }
 
-// Each game leaves a process behind that writes "last" just before it ends; the notice
-// must come after that, never when the game's own process ends.
-TEST(Workspace, TheEndIsWhenEverythingTheGameLeftBehindHasEnded) {
+// Each game leaves a process of its own session behind that writes "last" just before it
+// ends; the notice must come after that, never when the game's own process ends.
+TEST(Workspace, TheEndIsWhenTheGameAndItsSessionHaveEnded) {
   TempFolder temp;
   const std::string t = temp.Path();
   struct Case {
@@ -84,9 +84,13 @@ TEST(Workspace, TheEndIsWhenEverythingTheGameLeftBehindHasEnded) {
   };
   const std::vector<Case> cases = {
       {"child.sh", "(sleep 1; echo last > \"$0.last\") &\necho game > \"$0.game\"\n"},
-      {"setsid.sh", "( setsid sh -c 'sleep 1; echo last > \"$1.last\"' x \"$0\" & )\necho game > \"$0.game\"\n"},
       {"grandchildren.sh",
        "( ( (sleep 1; echo last > \"$0.last\") & ) & )\necho game > \"$0.game\"\nexit 1\n"},
+      // A bootstrapper: starts the real game in its own session and exits at once.
+      {"bootstrapper.sh", "sh -c 'echo game > \"$0.game\"; sleep 1; echo last > \"$0.last\"' \"$0\" &\n"},
+      // The game makes a session of its own: what it starts there is still the game's.
+      {"own-session.sh",
+       "exec setsid sh -c '(sleep 1; echo last > \"$0.last\") & echo game > \"$0.game\"' \"$0\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,6 +100,37 @@ TEST(Workspace, TheEndIsWhenEverythingTheGameLeftBehindHasEnded) {
     ASSERT_TRUE(run.launched) << run.error;
     EXPECT_EQ(ReadFile(path + ".game"), "game\n");
     EXPECT_EQ(ReadFile(path + ".last"), "last\n") << "notice came before the last process ended";
+  }
+}
+
+// A helper that detached itself into a new session lives on by itself: the notice comes
+// while it still runs (it waits on a FIFO the test opens only after the notice).
+TEST(Workspace, AHelperThatDetachedItselfIsLeftRunningAndNotWaitedFor) {
+  TempFolder temp;
+  const std::string t = temp.path();
+  struct Case {
+    std::string name, body;
+  };
+  const std::string helper = "read x < \"$0.release\"; echo last > \"$0.last\"";
+  const std::vector<Case> cases = {
+      {"setsid.sh", "( setsid sh -c '" + helper + "' \"$0\" & )\necho game > \"$0.game\"\n"},
+      {"setsid-then-linger.sh",
+       "( setsid sh -c '" + helper + "' \"$0\" & )\n(sleep 0.3; echo game > \"$0.game\") &\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = t + "/" + c.name;
+    WriteScript(path, c.body);
+    ASSERT_EQ(mkfifo((path + ".release").c_str(), 0600), 0);
+    const LaunchOutcome run = LaunchAndWait(path);
+    ASSERT_TRUE(run.launched) << run.error;
+    EXPECT_EQ(ReadFile(path + ".game"), "game\n") << "notice came before the game's session ended";
+    EXPECT_FALSE(Exists(path + ".last")) << "the notice waited for the detached helper";
+    // Blocks until the helper opens it: it is running.
+    const int release = open((path + ".release").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(release, 0);
+    EXPECT_EQ(write(release, "go\n", 3), 3);
+    close(release);
   }
 }
 

@@ -11,6 +11,7 @@ import subprocess
 import tempfile
 import unittest
 
+from gamewatch import startsignals
 from harness import bundle, xserver
 from harness.files import read_text as read
 
@@ -22,7 +23,8 @@ REPORT = ('{ pwd; echo "GDK_GL=${GDK_GL-<absent>}"; echo "GW_PASSED=${GW_PASSED-
           '> "$GW_DIR/game"\n')
 # A process that outlives the game by a second and writes its pid just before it ends.
 LEFTOVER = "sh -c 'sleep 1; echo $$ > \"$GW_DIR/last\"' &\n"
-SETSID_HELPER = "( setsid sh -c 'sleep 1; echo $$ > \"$GW_DIR/last\"' & )\n"
+# A helper that detaches itself into a session of its own and lives until the test lets it go.
+SETSID_HELPER = "( setsid sh -c 'read x < \"$GW_DIR/release\"; echo $$ > \"$GW_DIR/last\"' & )\n"
 
 
 def script(*parts):
@@ -41,6 +43,8 @@ def pid_alive(pid):
 #   place: ("file", relpath, body) | ("app", relpath, body) | ("probe", relpath) | None
 #   cwd: folder the game must run in, relative to the bundle; None: the game must not run
 #   leftover: the game leaves a process whose end the launcher must wait for
+#   detached: the game leaves a helper in a new session, which the launcher must not wait
+#             for (it blocks on the FIFO marks/release until the test writes to it)
 #   complaint: words the one line on stderr must hold (None: no line)
 CASES = [
     dict(name="plain executable", place=("file", "/Game", script(REPORT)), line2="/Game", line3="Game",
@@ -54,10 +58,10 @@ CASES = [
     dict(name="child outlives the game", place=("file", "/Game", script(REPORT, LEFTOVER)), line2="/Game",
          line3="Game", cwd="", leftover=True),
     dict(name="double fork and setsid", place=("file", "/Game", script(REPORT, SETSID_HELPER)),
-         line2="/Game", line3="Game", cwd="", leftover=True),
+         line2="/Game", line3="Game", cwd="", detached=True),
     dict(name="compiled game that daemonizes a helper", place=("probe", "/Contents/MacOS/Probe.app"),
          line2="/Contents/MacOS/Probe.app", line3="Probe", cwd="/Contents/MacOS/Probe.app/Contents/MacOS",
-         leftover=True, probe=True),
+         detached=True, probe=True),
     dict(name="misnamed line 3", place=("file", "/Game", script(REPORT, LEFTOVER)), line2="/Game",
          line3="game", cwd="", leftover=True, complaint=['"Game"', '"game"', "line 3"]),
     dict(name="missing path", place=None, line2="/Missing", line3="Missing", cwd=None,
@@ -67,6 +71,16 @@ CASES = [
          make_folder="/Other.app/Contents/MacOS"),
     dict(name="no execute bit", place=("file", "/Game", script(REPORT)), line2="/Game", line3="Game",
          cwd=None, chmod=0o644, complaint=["/Game\"", "Permission denied"]),
+    # Line 2 naming the launcher itself would start it again and again, without end.
+    dict(name="the launcher itself", place=None, line2="/Contents/MacOS/vur", line3="vur", cwd=None,
+         complaint=["/Contents/MacOS/vur\"", "launcher itself"]),
+    dict(name="a symbolic link to the launcher", place=("symlink", "/Game", "Contents/MacOS/vur"),
+         line2="/Game", line3="Game", cwd=None, complaint=["/Game\"", "launcher itself"]),
+    dict(name="a hard link to the launcher", place=("hardlink", "/Game", "/Contents/MacOS/vur"),
+         line2="/Game", line3="Game", cwd=None, complaint=["/Game\"", "launcher itself"]),
+    dict(name="an app folder whose program links to the launcher",
+         place=("symlink", "/Game.app/Contents/MacOS/Game", "../../../Contents/MacOS/vur"),
+         line2="/Game.app", line3="Game", cwd=None, complaint=["/Game.app/Contents/MacOS/Game\"", "launcher itself"]),
     # Bundle path + "Game" names a real program next to the bundle: it must not start.
     dict(name="line 2 without its leading slash", place=("file", "/Game", script(REPORT)), line2="Game",
          line3="Game", cwd=None, sibling=True, complaint=['"Game"', 'start with "/"']),
@@ -92,17 +106,24 @@ class LauncherStartsGamesTest(unittest.TestCase):
         elif place and place[0] == "probe":
             exe = b.add_app_game(place[1], "")
             shutil.copy2(os.path.join(BIN, "gamewatch_probe"), exe)
+        elif place and place[0] == "symlink":
+            os.makedirs(os.path.dirname(b.path + place[1]), exist_ok=True)
+            os.symlink(place[2], b.path + place[1])
+        elif place and place[0] == "hardlink":
+            os.link(b.path + place[2], b.path + place[1])
         if "chmod" in case:
             os.chmod(exe, case["chmod"])
         if "make_folder" in case:
             os.makedirs(b.path + case["make_folder"])
+        if case.get("detached"):
+            os.mkfifo(os.path.join(marks, "release"))
         if case.get("sibling"):
             with open(b.path + "Game", "w") as f:
                 f.write(script('echo sibling > "$GW_DIR/sibling"\n'))
             os.chmod(b.path + "Game", 0o755)
         return b, marks
 
-    def run_launcher(self, b, marks, extra_env=None):
+    def run_launcher(self, b, marks, extra_env=None, preexec_fn=None):
         """Runs vur to its end with stderr in a file (a pipe would make us wait for
         leftovers holding it, hiding when the launcher itself ended)."""
         env = b.env({"GW_DIR": marks, "GW_PROBE_DIR": marks, "GW_PASSED": "passed"})
@@ -110,7 +131,7 @@ class LauncherStartsGamesTest(unittest.TestCase):
         env.update(extra_env or {})
         with open(os.path.join(marks, "..", "stderr"), "w+b") as err:
             proc = subprocess.Popen([b.vur], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                    stderr=err)
+                                    stderr=err, preexec_fn=preexec_fn)
             status = proc.wait(timeout=LIMIT)
             # Looked at the moment the launcher has gone.
             last = read(os.path.join(marks, "last"))
@@ -136,6 +157,10 @@ class LauncherStartsGamesTest(unittest.TestCase):
                 if case.get("leftover"):
                     self.assertIsNotNone(last, "the launcher ended before the game's last process")
                     self.assertFalse(pid_alive(int(last)), "the last process still ran when the launcher ended")
+                if case.get("detached"):
+                    self.assertIsNone(last, "the launcher waited for a helper in a session of its own")
+                    with open(os.path.join(marks, "release"), "w") as f:  # opens once the helper waits
+                        f.write("go\n")
 
                 # Each line of ours starts a line of its own, also after the block name,
                 # which is written without a line end.
@@ -154,6 +179,13 @@ class LauncherStartsGamesTest(unittest.TestCase):
         status, _, stderr = self.run_launcher(b, marks, {"GDK_GL": "always"})
         self.assertEqual(status, 0, stderr)
         self.assertEqual(read(os.path.join(marks, "game")).split("\n")[1], "GDK_GL=always")
+
+    def test_the_game_gets_the_signal_state_the_launcher_was_started_with(self):
+        case = dict(place=("probe", "/Contents/MacOS/Probe.app"), line2="/Contents/MacOS/Probe.app", line3="Probe")
+        b, marks = self.make(case, 101)
+        status, _, stderr = self.run_launcher(b, marks, {"GW_PROBE_SIGNALS": "1"}, startsignals.set_in_child)
+        self.assertEqual(status, 0, stderr)
+        self.assertEqual(read(os.path.join(marks, "signals")), startsignals.EXPECTED)
 
     def test_a_stray_carriage_return_in_line_2_is_shown(self):
         root = os.path.join(self.tmp.name, "crlf")

@@ -3,10 +3,14 @@ handler (registered for http in a private XDG data folder) that stays running; P
 starts the game; the launcher must end when the game has ended, while the handler it
 opened itself still runs. The game must not see the GDK_GL the launcher set for itself."""
 import os
+import shutil
 import signal
+import subprocess
 import tempfile
+import threading
 import unittest
 
+from gamewatch import startsignals
 from harness import bundle, xserver
 from harness.files import read_text as read
 
@@ -79,6 +83,21 @@ class StartScreenToGameTest(unittest.TestCase):
                     with open(release, "w") as f:  # lets the browser end
                         f.write("done\n")
 
+    def test_play_starts_the_game_with_the_signal_state_the_launcher_was_started_with(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            marks = os.path.join(tmp, "marks")
+            os.makedirs(marks)
+            b = bundle.make_bundle(os.path.join(tmp, "B"), cfg_lines=["123456", "/Probe", "Probe"])
+            shutil.copy2(os.path.join(os.environ["VUR_BIN_DIR"], "gamewatch_probe"), b.path + "/Probe")
+            with xserver.XServer(wm=True) as x:
+                env = {"GW_PROBE_DIR": marks, "GW_PROBE_SIGNALS": "1"}
+                with SignalStateScreenRun(x, b, env=env) as s:
+                    s.wait_first_frame()
+                    s.move(*PLAY)
+                    s.press()
+                    self.assertEqual(s.wait_exit(LIMIT), 0)
+            self.assertEqual(read(os.path.join(marks, "signals")), startsignals.EXPECTED)
+
     @unittest.skipUnless(os.path.exists(os.path.join(os.environ.get("VUR_BUILD_DIR", ""), "demo", "Demo",
                                                      "Contents", "MacOS", "DemoGame.app")),
                          "needs the demo bundle")
@@ -96,6 +115,16 @@ class StartScreenToGameTest(unittest.TestCase):
                     s.press()
                     self.assertEqual(s.wait_exit(LIMIT), 0)
             self.assertEqual(read(report), "started\nshown\nquit timer\n")
+
+
+class SignalStateScreenRun(screenrun.ScreenRun if screenrun else object):
+    """The screen run with the launcher started in startsignals' known signal state."""
+
+    def start(self):
+        self.proc = subprocess.Popen([self.bundle.vur], env=self.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, text=True, preexec_fn=startsignals.set_in_child)
+        threading.Thread(target=self._read, daemon=True).start()
+        threading.Thread(target=self._drain_stderr, daemon=True).start()
 
 
 def alive(pid):
