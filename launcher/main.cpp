@@ -1,7 +1,6 @@
 // The launcher's entry: read the launch configuration, build the settings object (which
 // shows the start screen unless the product launches at once), start the game when asked
 // to and wait until it has ended, then tear down.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,9 +20,10 @@ Vur* g_pVURLock = nullptr;
 namespace {
 
 void RefuseLongLine(const std::string& configPath, int line) {
-  std::fprintf(stderr, "vur: \"%s\": line %d is longer than %zu bytes, more than %s can be; nothing was started\n",
-               platform::PrintableLine(configPath).c_str(), line, MaxLaunchConfigurationLine(line - 1),
-               line == 1 ? "a container key text" : line == 2 ? "a game path" : "a game name");
+  const char* what = line == 1 ? "a container key text" : line == 2 ? "a game path" : "a game name";
+  platform::WriteDiagnosticLine("vur: \"" + platform::PrintableLine(configPath) + "\": line " + std::to_string(line) +
+                                " is longer than " + std::to_string(MaxLaunchConfigurationLine(line - 1)) +
+                                " bytes, more than " + what + " can be; nothing was started");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // Fuzzes the launch-configuration line reader: whatever the bytes, the lines read back
-// joined by line feeds are exactly the file's text, no byte lost or doubled.
+// joined by line feeds are exactly the file's text, no byte lost or doubled; and read with
+// a bound (the first byte), each line is the same until the first one longer than the
+// bound, which is refused.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,5 +35,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (joined != platform::MacRomanToUtf16(bytes)) {
     __builtin_trap();
   }
+
+  const size_t bound = data[0];
+  file = fmemopen(const_cast<uint8_t*>(data), size, "r");
+  if (file == nullptr) {
+    return 0;
+  }
+  size_t start = 0;
+  while (!feof(file) && !ferror(file) && start <= bytes.size()) {
+    const size_t end = std::min(bytes.find('\n', start), bytes.size());
+    const std::optional<std::u16string> line = readLineAsNSString(file, bound);
+    if (line.has_value() != (end - start <= bound)) {
+      __builtin_trap();
+    }
+    if (!line) {
+      break;
+    }
+    if (*line != platform::MacRomanToUtf16(bytes.substr(start, end - start))) {
+      __builtin_trap();
+    }
+    start = end + 1;
+  }
+  fclose(file);
   return 0;
 }

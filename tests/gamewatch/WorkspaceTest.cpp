@@ -134,6 +134,47 @@ TEST(Workspace, AHelperThatDetachedItselfIsLeftRunningAndNotWaitedFor) {
   }
 }
 
+// A second launch of a game that runs starts no second copy: it reports the end of the
+// copy that runs. The game says it runs through the FIFO .ready and ends when it can read
+// a line from the FIFO .release; a second copy would stay blocked on .ready, so neither
+// notice would come.
+TEST(Workspace, ASecondLaunchOfARunningGameWaitsForThatCopy) {
+  TempFolder temp;
+  const std::string game = temp.path() + "/once.sh";
+  WriteScript(game, "echo started >> \"$0.count\"\necho up > \"$0.ready\"\nread x < \"$0.release\"\n");
+  ASSERT_EQ(mkfifo((game + ".ready").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((game + ".release").c_str(), 0600), 0);
+
+  platform::Workspace workspace;
+  NoticeCatcher catcher(workspace);
+  std::string error;
+  ASSERT_TRUE(workspace.LaunchApplication(game, &error)) << error;
+  EXPECT_EQ(ReadFile(game + ".ready"), "up\n");  // blocks until the game has started
+  ASSERT_TRUE(workspace.LaunchApplication(temp.path() + "/./once.sh", &error)) << error;  // another spelling
+  EXPECT_TRUE(catcher.names.empty());
+
+  const int release = open((game + ".release").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(release, 0);
+  EXPECT_EQ(write(release, "go\n", 3), 3);
+  close(release);
+  EXPECT_TRUE(catcher.WaitForNotice());
+  if (catcher.names.size() < 2) {
+    EXPECT_TRUE(catcher.WaitForNotice());
+  }
+  EXPECT_EQ(catcher.names, (std::vector<std::u16string>{u"once.sh", u"once.sh"}));
+  EXPECT_EQ(ReadFile(game + ".count"), "started\n");
+
+  // Once it has ended, the next launch starts it again.
+  ASSERT_TRUE(workspace.LaunchApplication(game, &error)) << error;
+  EXPECT_EQ(ReadFile(game + ".ready"), "up\n");
+  const int again = open((game + ".release").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(again, 0);
+  EXPECT_EQ(write(again, "go\n", 3), 3);
+  close(again);
+  EXPECT_TRUE(catcher.WaitForNotice());
+  EXPECT_EQ(ReadFile(game + ".count"), "started\nstarted\n");
+}
+
 TEST(Workspace, AFailedStartSaysWhyAndPromisesNoNotice) {
   TempFolder temp;
   const std::string t = temp.Path();

@@ -6,13 +6,14 @@ the launcher has exited)."""
 import os
 import re
 import shutil
+import signal
 import stat
 import subprocess
 import tempfile
 import unittest
 
 from gamewatch import startsignals
-from harness import bundle, xserver
+from harness import bundle, gui, xserver
 from harness.files import read_text as read
 
 BIN = os.environ.get("VUR_BIN_DIR", "")
@@ -198,17 +199,20 @@ class LauncherStartsGamesTest(unittest.TestCase):
         self.assertEqual(status, 0, stderr)
         self.assertIn('/Game\\r"', stderr)  # the stray carriage return is shown, not obeyed
 
-    @unittest.skipUnless(os.path.exists(os.path.join(BIN, "DemoGame"))
-                         and xserver.have_tools("Xvfb", "openbox"), "needs DemoGame, Xvfb, openbox")
-    def test_the_demo_game_under_the_launcher(self):
-        root = os.path.join(self.tmp.name, "demo")
+    def make_demo_game_bundle(self, name):
+        """A launch-at-once bundle whose game is DemoGame; the bundle and the game's report file."""
+        root = os.path.join(self.tmp.name, name)
         marks = os.path.join(root, "marks")
         os.makedirs(marks)
         b = bundle.make_bundle(os.path.join(root, "B"), manifest={"launch_at_once": True, "table_name": TABLE_NAME},
                                cfg_lines=["123456", "/Contents/MacOS/DemoGame.app", "DemoGame"])
-        exe = b.add_app_game("/Contents/MacOS/DemoGame.app", "")
-        shutil.copy2(os.path.join(BIN, "DemoGame"), exe)
-        report = os.path.join(marks, "report")
+        shutil.copy2(os.path.join(BIN, "DemoGame"), b.add_app_game("/Contents/MacOS/DemoGame.app", ""))
+        return b, os.path.join(marks, "report")
+
+    @unittest.skipUnless(os.path.exists(os.path.join(BIN, "DemoGame"))
+                         and xserver.have_tools("Xvfb", "openbox"), "needs DemoGame, Xvfb, openbox")
+    def test_the_demo_game_under_the_launcher(self):
+        b, report = self.make_demo_game_bundle("demo")
         with xserver.XServer(wm=True) as x:
             env = dict(x.env)
             env.update({"VUR_DEMO_GAME_EXIT_MS": "300", "VUR_DEMO_GAME_REPORT": report,
@@ -217,7 +221,37 @@ class LauncherStartsGamesTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(read(report), "started\nshown\nquit timer\n")
 
+    @unittest.skipUnless(os.path.exists(os.path.join(BIN, "DemoGame"))
+                         and xserver.have_tools("Xvfb", "openbox", "xdotool"), "needs DemoGame, Xvfb, openbox, xdotool")
+    def test_a_second_launch_brings_the_running_game_forward_and_waits_for_it(self):
+        b, report = self.make_demo_game_bundle("twice")
+        with xserver.XServer(wm=True) as x:
+            env = b.env(x.env)
+            env["VUR_DEMO_GAME_REPORT"] = report
+            first = subprocess.Popen([b.vur], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+            self.addCleanup(xserver.end_process, first)
+            game = gui.wait_for_window_named(x, "DemoGame", LIMIT)
+            xserver.wait_for(lambda: read(report) == "started\nshown\n", "the game to be shown", LIMIT)
+            gui.xdotool(x, "windowminimize", "--sync", game)
+            self.assertNotEqual(gui.active_window(x), game)
 
+            second = subprocess.Popen([b.vur], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.PIPE)
+            self.addCleanup(xserver.end_process, second)
+            xserver.wait_for(lambda: gui.active_window(x) == game, "the running game to come forward", LIMIT)
+            self.assertIsNone(second.poll(), "the second launcher did not wait for the game")
+            # (The game says "shown" again each time its window is mapped.)
+            self.assertEqual(read(report).count("started"), 1, "a second copy of the game started")
+
+            pid = int(x.run(["xdotool", "getwindowpid", str(game)], capture_output=True, text=True,
+                            check=True).stdout)
+            os.kill(pid, signal.SIGTERM)  # the player quits the game
+            self.assertEqual(first.wait(LIMIT), 0)
+            self.assertEqual(second.wait(LIMIT), 0)
+            self.assertEqual(second.stderr.read().decode("utf-8", "replace").replace(TABLE_NAME, "", 1), "")
+            second.stderr.close()
+        self.assertEqual(read(report).count("started"), 1)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 // The real launcher copied into temporary bundles: what its exit status says about the
 // launch configuration and the product container, with no display at all.
+#include <linux/limits.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,9 +62,17 @@ class Bundle {
   }
 
   // Runs the launcher with no display and no preferences of the user's; its exit status.
-  int Run() const {
+  // heapLimit, when given, bounds the launcher's data segment (not under a sanitizer, whose
+  // own mappings would not fit).
+  int Run(rlim_t heapLimit = RLIM_INFINITY) const {
     const pid_t pid = fork();
     if (pid == 0) {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__has_feature)
+      const rlimit heap{heapLimit, heapLimit};
+      setrlimit(RLIMIT_DATA, &heap);
+#else
+      (void)heapLimit;
+#endif
       unsetenv("DISPLAY");
       unsetenv("WAYLAND_DISPLAY");
       setenv("XDG_CONFIG_HOME", (m_root + "/config").c_str(), 1);
@@ -138,6 +148,33 @@ TEST(Startup, RejectedContainersExitOne) {
     Bundle bundle;
     c.prepare(bundle);
     EXPECT_EQ(bundle.Run(), 1) << c.name;
+  }
+}
+
+// A line longer than it can mean ends the run at once with status 1, in bounded memory:
+// a 1 GiB line without a line end (a sparse file) once took 21 s and 6.3 GB, and under a
+// memory limit ended in an uncaught bad_alloc.
+TEST(Startup, ALaunchConfigurationLineLongerThanItCanBeExitsOneAtOnce) {
+  struct Case {
+    const char* name;
+    std::string config;
+    off_t sparseSize;  // the file grown to this size with zeros when not 0
+  };
+  const std::string key = "123456789";
+  const Case cases[] = {
+      {"1 GiB line 1 without a line end", "", off_t{1} << 30},
+      {"key line of 763 characters", std::string(763, '1') + "\n/G\nG\n", 0},
+      {"game path one byte past PATH_MAX", key + "\n/" + std::string(PATH_MAX, 'g') + "\nG\n", 0},
+      {"game name without a line end, past PATH_MAX", key + "\n/G\n" + std::string(PATH_MAX + 1, 'G'), 0},
+  };
+  for (const auto& c : cases) {
+    Bundle bundle;
+    bundle.WriteConfig(c.config);
+    bundle.WriteContainerFor(key);
+    if (c.sparseSize != 0) {
+      ASSERT_EQ(truncate(bundle.Config().c_str(), c.sparseSize), 0);
+    }
+    EXPECT_EQ(bundle.Run(rlim_t{256} << 20), 1) << c.name;
   }
 }
 
