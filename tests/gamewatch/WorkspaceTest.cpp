@@ -107,7 +107,7 @@ TEST(Workspace, TheEndIsWhenTheGameAndItsSessionHaveEnded) {
 // while it still runs (it waits on a FIFO the test opens only after the notice).
 TEST(Workspace, AHelperThatDetachedItselfIsLeftRunningAndNotWaitedFor) {
   TempFolder temp;
-  const std::string t = temp.path();
+  const std::string t = temp.Path();
   struct Case {
     std::string name, body;
   };
@@ -140,7 +140,7 @@ TEST(Workspace, AHelperThatDetachedItselfIsLeftRunningAndNotWaitedFor) {
 // notice would come.
 TEST(Workspace, ASecondLaunchOfARunningGameWaitsForThatCopy) {
   TempFolder temp;
-  const std::string game = temp.path() + "/once.sh";
+  const std::string game = temp.Path() + "/once.sh";
   WriteScript(game, "echo started >> \"$0.count\"\necho up > \"$0.ready\"\nread x < \"$0.release\"\n");
   ASSERT_EQ(mkfifo((game + ".ready").c_str(), 0600), 0);
   ASSERT_EQ(mkfifo((game + ".release").c_str(), 0600), 0);
@@ -150,7 +150,7 @@ TEST(Workspace, ASecondLaunchOfARunningGameWaitsForThatCopy) {
   std::string error;
   ASSERT_TRUE(workspace.LaunchApplication(game, &error)) << error;
   EXPECT_EQ(ReadFile(game + ".ready"), "up\n");  // blocks until the game has started
-  ASSERT_TRUE(workspace.LaunchApplication(temp.path() + "/./once.sh", &error)) << error;  // another spelling
+  ASSERT_TRUE(workspace.LaunchApplication(temp.Path() + "/./once.sh", &error)) << error;  // another spelling
   EXPECT_TRUE(catcher.names.empty());
 
   const int release = open((game + ".release").c_str(), O_WRONLY | O_CLOEXEC);
