@@ -67,7 +67,8 @@ LaunchConfiguration ReadLaunchConfiguration(const std::string& path) {
   }
   // Lines past the third mean nothing, so they are not read at all.
   for (size_t i = 0; i < kLinesKept && !feof(file.get()) && !ferror(file.get()); ++i) {
-    std::optional<std::u16string> line = readLineAsNSString(file.get(), MaxLaunchConfigurationLine(i));
+    std::optional<std::u16string> line =
+        readLineAsNSString(file.get(), MaxLaunchConfigurationLine(i));
     if (!line) {
       config.tooLongLine = static_cast<int>(i + 1);
       return config;

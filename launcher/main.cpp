@@ -21,8 +21,9 @@ namespace {
 
 void RefuseLongLine(const std::string& configPath, int line) {
   const char* what = line == 1 ? "a container key text" : line == 2 ? "a game path" : "a game name";
-  platform::WriteDiagnosticLine("vur: \"" + platform::PrintableLine(configPath) + "\": line " + std::to_string(line) +
-                                " is longer than " + std::to_string(MaxLaunchConfigurationLine(line - 1)) +
+  platform::WriteDiagnosticLine("vur: \"" + platform::PrintableLine(configPath) + "\": line " +
+                                std::to_string(line) + " is longer than " +
+                                std::to_string(MaxLaunchConfigurationLine(line - 1)) +
                                 " bytes, more than " + what + " can be; nothing was started");
 }
 

@@ -24,13 +24,15 @@ std::string ExecutablePath() {
 }
 
 bool IsOwnExecutable(const std::string& path) {
-  struct stat own {}, named {};
-  if (stat("/proc/self/exe", &own) == 0 && stat(path.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
-      own.st_ino == named.st_ino) {
+  struct stat own {
+  }, named{};
+  if (stat("/proc/self/exe", &own) == 0 && stat(path.c_str(), &named) == 0 &&
+      own.st_dev == named.st_dev && own.st_ino == named.st_ino) {
     return true;
   }
   char ownReal[PATH_MAX], namedReal[PATH_MAX];
-  return realpath("/proc/self/exe", ownReal) != nullptr && realpath(path.c_str(), namedReal) != nullptr &&
+  return realpath("/proc/self/exe", ownReal) != nullptr &&
+         realpath(path.c_str(), namedReal) != nullptr &&
          std::string_view(ownReal) == std::string_view(namedReal);
 }
 

@@ -18,16 +18,21 @@ std::string LockPathFor(const std::string& executable) {
   if (real == nullptr) return {};
   const GText digest(g_compute_checksum_for_string(G_CHECKSUM_SHA256, real, -1));
   free(real);
-  return std::string(g_get_user_runtime_dir()) + "/vur-game-" + std::string(digest.get(), 32) + ".lock";
+  return std::string(g_get_user_runtime_dir()) + "/vur-game-" + std::string(digest.get(), 32) +
+         ".lock";
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // Our own regular file, never one a link points to.
 FileDescriptor OpenLockFile(const std::string& path) {
-  FileDescriptor fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600));
+  FileDescriptor fd(
+      open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600));
   struct stat info {};
-  if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+  if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      info.st_uid != geteuid()) {
     return {};
   }
   return fd;
@@ -73,8 +78,10 @@ GameLock TakeGameLock(const std::string& executable) {
       lock.fd = std::move(fd);
       return lock;
     }
-    struct stat held {}, atPath {};
-    if (fstat(fd.get(), &held) == 0 && lstat(lock.path.c_str(), &atPath) == 0 && SameFile(held, atPath)) {
+    struct stat held {
+    }, atPath{};
+    if (fstat(fd.get(), &held) == 0 && lstat(lock.path.c_str(), &atPath) == 0 &&
+        SameFile(held, atPath)) {
       lock.state = GameLock::State::kTaken;
       lock.fd = std::move(fd);
       return lock;

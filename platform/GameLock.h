@@ -14,8 +14,8 @@ namespace platform {
 
 struct GameLock {
   enum class State {
-    kTaken,      // ours: start the game and hand fd to its reaper
-    kHeld,       // another copy runs; fd is open on the lock it holds
+    kTaken,        // ours: start the game and hand fd to its reaper
+    kHeld,         // another copy runs; fd is open on the lock it holds
     kUnavailable,  // no lock can be made here (no runtime folder, say): start the game anyway
   };
   State state = State::kUnavailable;

@@ -43,7 +43,8 @@ std::string_view NameOf(std::string_view entry) {
 }  // namespace
 
 void SetForLauncherOnly(const char* name, const char* value) {
-  if (name == nullptr || *name == '\0' || std::string_view(name).find('=') != std::string_view::npos) {
+  if (name == nullptr || *name == '\0' ||
+      std::string_view(name).find('=') != std::string_view::npos) {
     return;  // not a variable name setenv would accept
   }
   auto& originals = Originals();

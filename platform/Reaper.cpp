@@ -124,7 +124,9 @@ void WritePidInto(int fd) {
 struct GameSessions {
   pid_t started = -1;
   pid_t ended = -1;
-  bool Holds(pid_t session) const { return session >= 0 && (session == started || session == ended); }
+  bool Holds(pid_t session) const {
+    return session >= 0 && (session == started || session == ended);
+  }
 };
 
 // Whether a child of the reaper still runs in one of the game's sessions. Every such
@@ -175,7 +177,8 @@ bool CollectEnded(pid_t program, GameSessions* sessions, bool* programEnded) {
 // detaching itself may still be in the game's session for a moment (between its fork and
 // its setsid), and making a session is no event a parent hears of.
 constexpr long kRecheckMilliseconds[] = {5, 20, 75, 200, 500, 700};
-constexpr int kRechecks = static_cast<int>(sizeof kRecheckMilliseconds / sizeof kRecheckMilliseconds[0]);
+constexpr int kRechecks =
+    static_cast<int>(sizeof kRecheckMilliseconds / sizeof kRecheckMilliseconds[0]);
 
 // Waits, without polling, until the program and every process of its sessions have ended.
 // SIGCHLD is blocked and taken with sigtimedwait, so no end is missed between two looks.
@@ -249,15 +252,21 @@ ReaperStart AwaitStart(pid_t reaper, int statusFd) {
   }
   const bool known = report.step > static_cast<int32_t>(StartStep::kNone) &&
                      report.step <= static_cast<int32_t>(StartStep::kExec);
-  return ReaperStart{-1, known ? static_cast<StartStep>(report.step) : StartStep::kExec, report.error};
+  return ReaperStart{-1, known ? static_cast<StartStep>(report.step) : StartStep::kExec,
+                     report.error};
 }
 
 }  // namespace
 
 ReaperStart StartUnderReaper(const ProgramToStart& program) {
-  Prepared p{program.executable.c_str(), program.workingDirectory.c_str(),
-             PointersTo(program.arguments), PointersTo(program.environment), {}, program.signals,
-             program.lockFd, program.lockPath.empty() ? nullptr : program.lockPath.c_str()};
+  Prepared p{program.executable.c_str(),
+             program.workingDirectory.c_str(),
+             PointersTo(program.arguments),
+             PointersTo(program.environment),
+             {},
+             program.signals,
+             program.lockFd,
+             program.lockPath.empty() ? nullptr : program.lockPath.c_str()};
   sigemptyset(&p.emptyMask);
   if (program.arguments.empty()) {
     p.argv.insert(p.argv.begin(), const_cast<char*>(p.executable));
@@ -284,13 +293,20 @@ ReaperStart StartUnderReaper(const ProgramToStart& program) {
 
 const char* DescribeStep(StartStep step) {
   switch (step) {
-    case StartStep::kNone: return "started";
-    case StartStep::kPipe: return "cannot make a status pipe";
-    case StartStep::kForkReaper: return "cannot start the watching process";
-    case StartStep::kSubreaper: return "cannot make the watching process a subreaper";
-    case StartStep::kForkProgram: return "cannot start a process for the program";
-    case StartStep::kChangeDirectory: return "cannot change to the working folder";
-    case StartStep::kExec: return "cannot execute";
+    case StartStep::kNone:
+      return "started";
+    case StartStep::kPipe:
+      return "cannot make a status pipe";
+    case StartStep::kForkReaper:
+      return "cannot start the watching process";
+    case StartStep::kSubreaper:
+      return "cannot make the watching process a subreaper";
+    case StartStep::kForkProgram:
+      return "cannot start a process for the program";
+    case StartStep::kChangeDirectory:
+      return "cannot change to the working folder";
+    case StartStep::kExec:
+      return "cannot execute";
   }
   return "cannot start";
 }

@@ -18,11 +18,11 @@
 namespace platform {
 
 struct ProgramToStart {
-  std::string executable;        // path given to execve
-  std::string workingDirectory;  // the program starts here
+  std::string executable;                // path given to execve
+  std::string workingDirectory;          // the program starts here
   std::vector<std::string> arguments;    // argv, argv[0] included
   std::vector<std::string> environment;  // "NAME=value" entries
-  SignalState signals{};                  // ignored and blocked signals it starts with
+  SignalState signals{};                 // ignored and blocked signals it starts with
   // A lock the reaper holds for the program's whole run (close-on-exec, so the program and
   // its helpers never hold it), and its path, removed by the reaper just before it ends.
   // The reaper writes its pid into the file. -1: none.
@@ -31,7 +31,15 @@ struct ProgramToStart {
 };
 
 // The step of a start that failed.
-enum class StartStep { kNone, kPipe, kForkReaper, kSubreaper, kForkProgram, kChangeDirectory, kExec };
+enum class StartStep {
+  kNone,
+  kPipe,
+  kForkReaper,
+  kSubreaper,
+  kForkProgram,
+  kChangeDirectory,
+  kExec
+};
 
 struct ReaperStart {
   pid_t reaper = -1;  // the reaper's pid when the program was started; watch it to learn the end

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DisplayBackend.h"
 #include "platform/UniqueHandle.h"
 
 namespace platform {
@@ -42,14 +43,15 @@ bool DescendsFrom(pid_t pid, pid_t ancestor) {
 }
 
 // A 32-bit-format property of window as Xlib hands it out (in longs).
-std::vector<unsigned long> LongProperty(Display* display, Window window, const char* name, Atom type) {
+std::vector<unsigned long> LongProperty(Display* display, Window window, const char* name,
+                                        Atom type) {
   Atom actualType = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::vector<unsigned long> values;
-  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type, &actualType,
-                         &format, &count, &after, &data) == Success &&
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type,
+                         &actualType, &format, &count, &after, &data) == Success &&
       data != nullptr && actualType == type && format == 32) {
     const auto* longs = reinterpret_cast<const unsigned long*>(data);
     values.assign(longs, longs + count);
@@ -64,7 +66,8 @@ bool ActivateOnX11(GdkDisplay* gdkDisplay, pid_t ancestor) {
   gdk_x11_display_error_trap_push(gdkDisplay);  // a window may go while we read it
   Window target = None;
   for (const unsigned long window : LongProperty(display, root, "_NET_CLIENT_LIST", XA_WINDOW)) {
-    const std::vector<unsigned long> pid = LongProperty(display, window, "_NET_WM_PID", XA_CARDINAL);
+    const std::vector<unsigned long> pid =
+        LongProperty(display, window, "_NET_WM_PID", XA_CARDINAL);
     if (!pid.empty() && DescendsFrom(static_cast<pid_t>(pid[0]), ancestor)) {
       target = window;
       break;
@@ -91,7 +94,7 @@ bool BringForwardWindowOf(pid_t ancestor) {
   if (ancestor <= 1) return false;
   if (gdk_display_get_default() == nullptr && !gdk_init_check(nullptr, nullptr)) return false;
   GdkDisplay* display = gdk_display_get_default();
-  if (display == nullptr || !GDK_IS_X11_DISPLAY(display)) return false;  // Wayland: see the header
+  if (!IsX11Display(display)) return false;  // Wayland: see the header
   return ActivateOnX11(display, ancestor);
 }
 

@@ -90,18 +90,24 @@ bool Workspace::LaunchApplication(const std::string& path, std::string* error) {
     return true;
   }
   const bool locked = lock.state == GameLock::State::kTaken;
-  const ProgramToStart program{app->executable,        app->workingDirectory,  {app->executable},
-                               EnvironmentForChildren(), SignalsForChildren(), locked ? lock.fd.get() : -1,
+  const ProgramToStart program{app->executable,
+                               app->workingDirectory,
+                               {app->executable},
+                               EnvironmentForChildren(),
+                               SignalsForChildren(),
+                               locked ? lock.fd.get() : -1,
                                locked ? lock.path : std::string()};
   const ReaperStart start = StartUnderReaper(program);
   if (!start.Started()) {
     if (locked) unlink(lock.path.c_str());  // still ours: nothing runs
     const std::string subject =
         start.failedStep == StartStep::kChangeDirectory ? app->workingDirectory : app->executable;
-    SetError(error, subject, std::string(DescribeStep(start.failedStep)) + ": " + std::strerror(start.error));
+    SetError(error, subject,
+             std::string(DescribeStep(start.failedStep)) + ": " + std::strerror(start.error));
     return false;
   }
-  g_child_watch_add_full(G_PRIORITY_DEFAULT, start.reaper, OnReaperEnded, running.release(), DeleteRunning);
+  g_child_watch_add_full(G_PRIORITY_DEFAULT, start.reaper, OnReaperEnded, running.release(),
+                         DeleteRunning);
   return true;  // our copy of the lock closes here; the reaper holds it
 }
 

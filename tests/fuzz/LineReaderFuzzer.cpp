@@ -2,9 +2,9 @@
 // joined by line feeds are exactly the file's text, no byte lost or doubled; and read with
 // a bound (the first byte), each line is the same until the first one longer than the
 // bound, which is refused.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>

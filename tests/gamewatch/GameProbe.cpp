@@ -46,7 +46,9 @@ std::string SignalLines() {
   const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
   std::string status;
   char buffer[4096];
-  for (ssize_t n = 0; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;) status.append(buffer, n);
+  for (ssize_t n = 0; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;) {
+    status.append(buffer, static_cast<size_t>(n));
+  }
   if (fd >= 0) close(fd);
   std::string lines;
   for (const char* name : {"SigBlk:", "SigIgn:"}) {

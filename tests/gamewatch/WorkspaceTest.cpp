@@ -61,7 +61,8 @@ TEST(Workspace, GamesRunInTheFolderOfTheirExecutableAndReportTheirName) {
   };
   const std::vector<Case> cases = {
       {t + "/plain.sh", t + "/plain.sh", t, u"plain.sh"},
-      {t + "/Game.app", t + "/Game.app/Contents/MacOS/Game", t + "/Game.app/Contents/MacOS", u"Game"},
+      {t + "/Game.app", t + "/Game.app/Contents/MacOS/Game", t + "/Game.app/Contents/MacOS",
+       u"Game"},
       {t + "/fails.sh", t + "/fails.sh", t, u"fails.sh"},
       {t + "/killed.sh", t + "/killed.sh", t, u"killed.sh"},
   };
@@ -87,7 +88,8 @@ TEST(Workspace, TheEndIsWhenTheGameAndItsSessionHaveEnded) {
       {"grandchildren.sh",
        "( ( (sleep 1; echo last > \"$0.last\") & ) & )\necho game > \"$0.game\"\nexit 1\n"},
       // A bootstrapper: starts the real game in its own session and exits at once.
-      {"bootstrapper.sh", "sh -c 'echo game > \"$0.game\"; sleep 1; echo last > \"$0.last\"' \"$0\" &\n"},
+      {"bootstrapper.sh",
+       "sh -c 'echo game > \"$0.game\"; sleep 1; echo last > \"$0.last\"' \"$0\" &\n"},
       // The game makes a session of its own: what it starts there is still the game's.
       {"own-session.sh",
        "exec setsid sh -c '(sleep 1; echo last > \"$0.last\") & echo game > \"$0.game\"' \"$0\"\n"},
@@ -141,7 +143,8 @@ TEST(Workspace, AHelperThatDetachedItselfIsLeftRunningAndNotWaitedFor) {
 TEST(Workspace, ASecondLaunchOfARunningGameWaitsForThatCopy) {
   TempFolder temp;
   const std::string game = temp.Path() + "/once.sh";
-  WriteScript(game, "echo started >> \"$0.count\"\necho up > \"$0.ready\"\nread x < \"$0.release\"\n");
+  WriteScript(game,
+              "echo started >> \"$0.count\"\necho up > \"$0.ready\"\nread x < \"$0.release\"\n");
   ASSERT_EQ(mkfifo((game + ".ready").c_str(), 0600), 0);
   ASSERT_EQ(mkfifo((game + ".release").c_str(), 0600), 0);
 
@@ -150,7 +153,8 @@ TEST(Workspace, ASecondLaunchOfARunningGameWaitsForThatCopy) {
   std::string error;
   ASSERT_TRUE(workspace.LaunchApplication(game, &error)) << error;
   EXPECT_EQ(ReadFile(game + ".ready"), "up\n");  // blocks until the game has started
-  ASSERT_TRUE(workspace.LaunchApplication(temp.Path() + "/./once.sh", &error)) << error;  // another spelling
+  ASSERT_TRUE(workspace.LaunchApplication(temp.Path() + "/./once.sh", &error))
+      << error;  // another spelling
   EXPECT_TRUE(catcher.names.empty());
 
   const int release = open((game + ".release").c_str(), O_WRONLY | O_CLOEXEC);
@@ -261,8 +265,9 @@ TEST(Workspace, ProcessesStartedOutsideTheGameDoNotDelayTheNotice) {
   gchar* argv[] = {const_cast<gchar*>("/bin/cat"), nullptr};
   GPid outsider = 0;
   gint outsiderStdin = -1;
-  ASSERT_TRUE(g_spawn_async_with_pipes(nullptr, argv, nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr,
-                                       &outsider, &outsiderStdin, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(g_spawn_async_with_pipes(nullptr, argv, nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr,
+                                       nullptr, &outsider, &outsiderStdin, nullptr, nullptr,
+                                       nullptr));
   WriteScript(t + "/quick.sh", "echo ran > \"$0.ran\"\n");
 
   const LaunchOutcome run = LaunchAndWait(t + "/quick.sh");
@@ -280,8 +285,10 @@ TEST(Workspace, ProcessesStartedOutsideTheGameDoNotDelayTheNotice) {
 TEST(Workspace, ObserversAreToldInOrderAndRemovedOnesAreNot) {
   platform::Workspace workspace;
   std::vector<int> told;
-  const int first = workspace.AddObserver([&](const platform::TerminationNotice&) { told.push_back(1); });
-  const int second = workspace.AddObserver([&](const platform::TerminationNotice&) { told.push_back(2); });
+  const int first =
+      workspace.AddObserver([&](const platform::TerminationNotice&) { told.push_back(1); });
+  const int second =
+      workspace.AddObserver([&](const platform::TerminationNotice&) { told.push_back(2); });
   EXPECT_NE(first, 0);
   EXPECT_NE(first, second);
   workspace.PostTermination({u"x"});

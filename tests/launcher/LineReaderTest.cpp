@@ -78,7 +78,8 @@ TEST_F(ConfigFile, KeepsTheFirstThreeLinesAndIgnoresTheRest) {
   EXPECT_EQ(ReadLaunchConfiguration(Write("only\n")).lines,
             (std::vector<std::u16string>{u"only", u"", u""}));
   // What follows line 3 means nothing, however long.
-  const LaunchConfiguration longTail = ReadLaunchConfiguration(Write("k\n/g\nG\n" + std::string(1 << 20, 'x')));
+  const LaunchConfiguration longTail =
+      ReadLaunchConfiguration(Write("k\n/g\nG\n" + std::string(1 << 20, 'x')));
   EXPECT_EQ(longTail.tooLongLine, 0);
   EXPECT_EQ(longTail.lines[2], u"G");
 }
@@ -115,7 +116,9 @@ TEST_F(ConfigFile, ALineLongerThanItCanBeIsRefusedWhereItPassesItsBound) {
     const LaunchConfiguration config = ReadLaunchConfiguration(Write(c.content));
     EXPECT_EQ(config.tooLongLine, c.tooLongLine) << c.name;
     if (c.tooLongLine == 0) {
-      EXPECT_EQ(platform::Utf16ToMacRoman(config.lines[0]), c.content.substr(0, c.content.find('\n'))) << c.name;
+      EXPECT_EQ(platform::Utf16ToMacRoman(config.lines[0]),
+                c.content.substr(0, c.content.find('\n')))
+          << c.name;
     }
   }
 }

@@ -55,10 +55,12 @@ class Bundle {
   }
   void WriteContainer(const std::vector<uint8_t>& bytes) const {
     std::ofstream out(Container(), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   void WriteContainerFor(const std::string& keyText) const {
-    WriteContainer(vurpack::ScrambleContainer(LaunchAtOnceRecord(), BuildContainerKey(keyText), kMask));
+    WriteContainer(
+        vurpack::ScrambleContainer(LaunchAtOnceRecord(), BuildContainerKey(keyText), kMask));
   }
 
   // Runs the launcher with no display and no preferences of the user's; its exit status.
@@ -106,7 +108,8 @@ TEST(Startup, RejectedContainersExitOne) {
   const Case cases[] = {
       {"damaged byte at 20",
        [](const Bundle& b) {
-         auto bytes = vurpack::ScrambleContainer(LaunchAtOnceRecord(), BuildContainerKey("123456789"), kMask);
+         auto bytes = vurpack::ScrambleContainer(LaunchAtOnceRecord(),
+                                                 BuildContainerKey("123456789"), kMask);
          bytes[20] ^= 1;
          b.WriteConfig("123456789\n/G\nG\n");
          b.WriteContainer(bytes);
@@ -165,7 +168,8 @@ TEST(Startup, ALaunchConfigurationLineLongerThanItCanBeExitsOneAtOnce) {
       {"1 GiB line 1 without a line end", "", off_t{1} << 30},
       {"key line of 763 characters", std::string(763, '1') + "\n/G\nG\n", 0},
       {"game path one byte past PATH_MAX", key + "\n/" + std::string(PATH_MAX, 'g') + "\nG\n", 0},
-      {"game name without a line end, past PATH_MAX", key + "\n/G\n" + std::string(PATH_MAX + 1, 'G'), 0},
+      {"game name without a line end, past PATH_MAX",
+       key + "\n/G\n" + std::string(PATH_MAX + 1, 'G'), 0},
   };
   for (const auto& c : cases) {
     Bundle bundle;
