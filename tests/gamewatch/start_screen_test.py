@@ -5,9 +5,7 @@ opened itself still runs. The game must not see the GDK_GL the launcher set for 
 import os
 import shutil
 import signal
-import subprocess
 import tempfile
-import threading
 import unittest
 
 from gamewatch import startsignals
@@ -121,10 +119,20 @@ class SignalStateScreenRun(screenrun.ScreenRun if screenrun else object):
     """The screen run with the launcher started in startsignals' known signal state."""
 
     def start(self):
-        self.proc = subprocess.Popen([self.bundle.vur], env=self.env, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, text=True, preexec_fn=startsignals.set_in_child)
-        threading.Thread(target=self._read, daemon=True).start()
-        threading.Thread(target=self._drain_stderr, daemon=True).start()
+        display = self.x
+
+        class Spawner:  # the display's own way of starting programs, with the state set
+            def __getattr__(self, name):
+                return getattr(display, name)
+
+            def popen(self, args, **kw):
+                return display.popen(args, preexec_fn=startsignals.set_in_child, **kw)
+
+        self.x = Spawner()
+        try:
+            super().start()
+        finally:
+            self.x = display
 
 
 def alive(pid):
