@@ -1,5 +1,7 @@
 #include "platform/PictureDecoder.h"
 
+#include <string_view>
+
 namespace platform {
 namespace {
 
@@ -45,12 +47,40 @@ GObjectPtr<GdkPixbuf> DecodeAs(const char* type, std::span<const uint8_t> bytes,
   return GObjectPtr<GdkPixbuf>(GDK_PIXBUF(g_object_ref(pixbuf)));
 }
 
+// Whether the JPEG loader may be given bytes: only when their frame is Huffman-coded
+// (baseline, extended or progressive), the JPEG every tool writes. The decoder spins
+// without end on some arithmetic-coded frames of a few hundred bytes, which would keep the
+// start screen from ever showing. The markers are walked as the decoder walks them: bytes
+// before a marker are skipped, a marker's segment by its length.
+bool IsHuffmanJpeg(std::span<const uint8_t> bytes) {
+  if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
+  size_t at = 2;
+  for (;;) {
+    while (at < bytes.size() && bytes[at] != 0xFF) ++at;
+    while (at < bytes.size() && bytes[at] == 0xFF) ++at;
+    if (at >= bytes.size()) return false;
+    const uint8_t marker = bytes[at++];
+    if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) return true;
+    // Any other frame, a scan or the end before a frame: nothing the decoder may take.
+    const bool frame = marker >= 0xC3 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                       marker != 0xCC;
+    if (frame || marker == 0xD8 || marker == 0xD9 || marker == 0xDA) return false;
+    // Stuffed zeros, restart markers and TEM stand alone; the rest carry a length.
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+    if (at + 2 > bytes.size()) return false;
+    const size_t length = (size_t{bytes[at]} << 8) | bytes[at + 1];
+    if (length < 2) return false;
+    at += length;
+  }
+}
+
 }  // namespace
 
 DecodedPicture DecodePicture(std::span<const uint8_t> bytes, int maxSide) {
   DecodedPicture result;
   if (bytes.empty()) return result;
   for (const char* type : {"jpeg", "png"}) {
+    if (type == std::string_view("jpeg") && !IsHuffmanJpeg(bytes)) continue;
     SizeGuard guard{maxSide};
     result.pixbuf = DecodeAs(type, bytes, &guard);
     if (guard.tooLarge) {

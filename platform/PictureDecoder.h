@@ -32,7 +32,9 @@ struct DecodedPicture {
 
 // Decodes bytes with the JPEG loader, then, if it gives no picture, with the PNG loader
 // (chosen by type, never by the bytes). A loader that reads a size beyond maxSide stops
-// before decoding and gives no picture.
+// before decoding and gives no picture. Only a Huffman-coded JPEG (baseline, extended or
+// progressive) is given to the JPEG loader: arithmetic-coded, lossless and hierarchical
+// ones count as not decoding, since the decoder can spin without end on a damaged one.
 DecodedPicture DecodePicture(std::span<const uint8_t> bytes, int maxSide = kMaxPictureSide);
 
 }  // namespace platform
