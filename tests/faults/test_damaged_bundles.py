@@ -9,16 +9,16 @@
     a skin picture that does not decode         -> the screen opens and draws without it
 """
 import os
+import struct
 import subprocess
 import sys
 import tempfile
-import struct
 import threading
 import time
 import unittest
 import zlib
 
-from harness import bundle, xserver
+from harness import bundle, png, xserver
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screens"))
 import screenrun  # noqa: E402  (the start screen's own test runner and its reports)
@@ -37,15 +37,9 @@ def nested_boxes(interface_file, boxes):
 
 
 def solid_png(width, height, rgb):
-    """A one-colour RGB PNG, made without a pixel loop (a row repeated)."""
+    """A one-colour RGB PNG of any size: one row repeated, no call per pixel."""
     row = b"\x00" + bytes(rgb) * width
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(row * height, 9)) + chunk(b"IEND", b""))
+    return png.assemble(width, height, (row for _ in range(height)))
 
 
 def container_with_upper(b, picture):
