@@ -37,4 +37,9 @@ struct DecodedPicture {
 // ones count as not decoding, since the decoder can spin without end on a damaged one.
 DecodedPicture DecodePicture(std::span<const uint8_t> bytes, int maxSide = kMaxPictureSide);
 
+// The same picture in a new ARGB32 image surface (alpha premultiplied, top row first), or
+// null when it does not decode or is not a plain 8-bit RGB or RGBA picture. Touches no
+// shared state, so it may run on a worker thread while the toolkit starts.
+CairoSurface DecodePictureSurface(std::span<const uint8_t> bytes);
+
 }  // namespace platform

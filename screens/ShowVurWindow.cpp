@@ -4,15 +4,14 @@
 // frame needs happens before it.
 #include "screens/ShowVurWindow.h"
 
-#include <span>
 #include <string>
 
 #include "platform/LauncherEnvironment.h"
-#include "product/MemBuffer.h"
 #include "product/Vur.h"
 #include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
 #include "screens/SignupEditBox.h"
+#include "screens/SkinPictures.h"
 #include "screens/StartScreen.h"
 #include "social/ScreenGlobals.h"
 #include "winlayer/ApplicationLoop.h"
@@ -22,27 +21,6 @@
 #include "winlayer/WindowShow.h"
 
 namespace {
-
-// A picture's bytes inside the loaded container, or null when the noted range does not
-// lie inside it (a container changed since the first load, or a damaged length).
-CGContextRef DecodePicture(MemBuffer& buffer, int32_t offset, int32_t length) {
-  const std::span<const unsigned char> bytes = buffer.Bytes();
-  if (offset < 0 || length <= 0 || static_cast<size_t>(offset) > bytes.size() ||
-      static_cast<size_t>(length) > bytes.size() - static_cast<size_t>(offset)) {
-    return nullptr;
-  }
-  return LoadBitmapFromJP2(buffer.m_data + offset, length, nullptr);
-}
-
-void LoadSkinPictures(const char* key) {
-  if (key == nullptr) return;
-  MemBuffer buffer;
-  if (!buffer.Init("vur_mac\\vur.vur", key)) return;
-  g_hGameBmpDc = DecodePicture(buffer, g_imageOffesets[2], g_imageOffesets[3]);
-  g_hBmpDc = DecodePicture(buffer, g_imageOffesets[0], g_imageOffesets[1]);
-  // The container's megabyte is not needed once both pictures are decoded.
-  buffer.Release();
-}
 
 void ComposeBand(bool subscribed) {
   screen::CopyInBand(screen::kLeftBanner);
@@ -64,6 +42,10 @@ bool ShowVurWindow(Vur* vur) {
   // The launcher never draws with GL; probing for it costs start-up time and memory.
   // Set for the launcher alone, so the game starts with the environment we were given.
   platform::SetForLauncherOnly("GDK_GL", "disable");
+  // The pictures are read and decoded while the toolkit starts and the window is built.
+  screen::SkinPictureLoad pictures(
+      vur->m_szContainerKey != nullptr ? vur->m_szContainerKey : "",
+      {g_imageOffesets[0], g_imageOffesets[1], g_imageOffesets[2], g_imageOffesets[3]});
   if (!winlayer::StartApplication()) return false;
 
   g_hWnd = winlayer::LoadWindow("VUR");
@@ -78,7 +60,7 @@ bool ShowVurWindow(Vur* vur) {
   InstallMacHandler(g_hWnd, reinterpret_cast<void*>(&VurWndProc));
   TrackMouse();
 
-  LoadSkinPictures(vur->m_szContainerKey);
+  pictures.Finish(&g_hGameBmpDc, &g_hBmpDc);
   g_pVur = vur;
   ComposeBand(vur->m_bSubscribed);
   if (!vur->m_bSubscribed) g_EditWnd = screen::CreateSignupEditBox(g_hWnd);

@@ -21,7 +21,12 @@ void FreeIdleCall(gpointer data) { delete static_cast<IdleCall*>(data); }
 
 }  // namespace
 
-bool StartApplication() { return gtk_init_check(nullptr, nullptr); }
+bool StartApplication() {
+  // Pango starts fontconfig in a thread of its own once the font map exists: made first, it
+  // overlaps the toolkit's start instead of waiting for the first text.
+  pango_cairo_font_map_get_default();
+  return gtk_init_check(nullptr, nullptr);
+}
 
 void RunApplicationLoop() { gtk_main(); }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "platform/UniqueHandle.h"
 #include "winlayer/WinTypes.h"
 
 // Decodes a JPEG or PNG picture held in memory (JPEG is always tried first, then PNG on
@@ -16,6 +17,10 @@
 // (4096) counts as one that does not decode; its size is read before any pixels are
 // allocated. The third argument is not used.
 CGContextRef LoadBitmapFromJP2(unsigned char* data, int length, CGContextRef ignored);
+
+// A bitmap surface drawing into an image surface decoded elsewhere (ARGB32, as above); null
+// for a null surface.
+CGContextRef AdoptBitmapSurface(platform::CairoSurface surface);
 
 // A new fully transparent surface of width x height pixels; null when either is not
 // positive or the surface cannot be made.

@@ -1,0 +1,51 @@
+#include "screens/SkinPictures.h"
+
+#include <span>
+#include <utility>
+
+#include "platform/PictureDecoder.h"
+#include "product/MemBuffer.h"
+#include "winlayer/Bitmap.h"
+
+namespace screen {
+namespace {
+
+// A picture's bytes inside the loaded container, or nothing when the noted range does not
+// lie inside it (a container changed since the first load, or a damaged length).
+platform::CairoSurface DecodeRange(const MemBuffer& buffer, int32_t offset, int32_t length) {
+  const std::span<const unsigned char> bytes = buffer.Bytes();
+  if (offset < 0 || length <= 0 || static_cast<size_t>(offset) > bytes.size() ||
+      static_cast<size_t>(length) > bytes.size() - static_cast<size_t>(offset)) {
+    return nullptr;
+  }
+  return platform::DecodePictureSurface(
+      bytes.subspan(static_cast<size_t>(offset), static_cast<size_t>(length)));
+}
+
+}  // namespace
+
+SkinPictureLoad::SkinPictureLoad(std::string key, PictureRanges ranges)
+    : m_key(std::move(key)), m_ranges(ranges) {
+  if (!m_key.empty()) m_worker = std::thread(&SkinPictureLoad::Run, this);
+}
+
+SkinPictureLoad::~SkinPictureLoad() {
+  if (m_worker.joinable()) m_worker.join();
+}
+
+void SkinPictureLoad::Run() {
+  MemBuffer buffer;
+  if (!buffer.Init("vur_mac\\vur.vur", m_key.c_str())) return;
+  m_upper = DecodeRange(buffer, m_ranges.upperOffset, m_ranges.upperLength);
+  m_lower = DecodeRange(buffer, m_ranges.lowerOffset, m_ranges.lowerLength);
+  // The container's megabyte is not needed once both pictures are decoded.
+  buffer.Release();
+}
+
+void SkinPictureLoad::Finish(CGContextRef* upper, CGContextRef* lower) {
+  if (m_worker.joinable()) m_worker.join();
+  *upper = AdoptBitmapSurface(std::move(m_upper));
+  *lower = AdoptBitmapSurface(std::move(m_lower));
+}
+
+}  // namespace screen

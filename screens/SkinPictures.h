@@ -1,0 +1,46 @@
+// The start screen's two skin pictures, read from a second load of the container and
+// decoded on a worker thread while the toolkit starts and the window is built, so that the
+// first frame does not wait for both in turn. The worker touches only its own bytes and
+// surfaces; the screen's bitmaps are made from them on the main thread, after the join.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "platform/UniqueHandle.h"
+#include "winlayer/WinTypes.h"
+
+namespace screen {
+
+// Where each picture lies in the container: offset and length, as the settings object noted.
+struct PictureRanges {
+  int32_t lowerOffset = 0;
+  int32_t lowerLength = 0;
+  int32_t upperOffset = 0;
+  int32_t upperLength = 0;
+};
+
+class SkinPictureLoad {
+ public:
+  // Starts reading and decoding at once; an empty key decodes nothing.
+  SkinPictureLoad(std::string key, PictureRanges ranges);
+  ~SkinPictureLoad();  // waits for the worker, whatever happened meanwhile
+  SkinPictureLoad(const SkinPictureLoad&) = delete;
+  SkinPictureLoad& operator=(const SkinPictureLoad&) = delete;
+
+  // Waits for the worker and hands out the two bitmaps (null where a picture is absent or
+  // does not decode); the caller owns them.
+  void Finish(CGContextRef* upper, CGContextRef* lower);
+
+ private:
+  void Run();
+
+  const std::string m_key;
+  const PictureRanges m_ranges;
+  platform::CairoSurface m_upper;
+  platform::CairoSurface m_lower;
+  std::thread m_worker;
+};
+
+}  // namespace screen
