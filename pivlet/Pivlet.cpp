@@ -35,7 +35,7 @@ GdkDisplay* DisplayFor(GtkWidget* widget) {
   return widget != nullptr ? gtk_widget_get_display(widget) : gdk_display_get_default();
 }
 
-// The cursor from the file at path, with the image it was made from; null when the file
+// The cursor from the file at path, with the image it was made from; nothing when the file
 // gives no hot spot or no image, with *problem saying why.
 struct LoadedCursor {
   platform::GObjectPtr<GdkCursor> cursor;

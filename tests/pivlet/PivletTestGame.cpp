@@ -8,12 +8,15 @@
 //   set ID         SetCurrentCursor(ID)              -> "done set"
 //   reload ID N PATH   N times InitializeCursor(ID, PATH) then SetCurrentCursor(ID)
 //                                                    -> "done reload"
-//   threads N COUNT PATH0 PATH1
+//   threads N COUNT PATH0 PATH1 [wait]
 //                  N threads of the game's own, thread k calling COUNT times
 //                  InitializeCursor(k, PATH0 or PATH1 in turn) and SetCurrentCursor(k),
-//                  while the main thread keeps choosing cursors between its events
+//                  while the main thread keeps choosing cursors between its events (or,
+//                  with "wait", while the main thread waits for the threads to end)
 //                                                    -> "done threads", once every call the
 //                                                       threads made has had its effect
+//   flood COUNT    one thread calling SetCurrentCursor(0) COUNT times while the main
+//                  thread waits for it               -> "done threads", as above
 //   resize W H     grow the content to W x H         -> "done resize W H"
 //   geom           where the content is on screen    -> "geom X Y W H"
 //   sync TOKEN     every pointer event the X server sent so far has been handled
@@ -34,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -148,8 +152,17 @@ gboolean AnswerThreads(gpointer) {
   return G_SOURCE_REMOVE;
 }
 
-// Runs between the main loop's events while the threads call; once they are all done, the
-// answer waits behind everything of higher priority, the plug-in's own work included.
+// The answer waits behind everything of higher priority, the plug-in's own work included.
+void EndThreads(ThreadRun* run) {
+  for (std::thread& thread : run->threads) {
+    thread.join();
+  }
+  delete run;
+  g_threadRun = nullptr;
+  g_idle_add_full(G_PRIORITY_LOW, &AnswerThreads, nullptr, nullptr);
+}
+
+// Runs between the main loop's events while the threads call.
 gboolean ChooseWhileThreadsRun(gpointer) {
   ThreadRun* run = g_threadRun;
   if (run->finished.load() < static_cast<int>(run->threads.size())) {
@@ -157,28 +170,36 @@ gboolean ChooseWhileThreadsRun(gpointer) {
     run->mainChoice = run->mainChoice == 0 ? kNoChoice : 0;
     return G_SOURCE_CONTINUE;
   }
-  for (std::thread& thread : run->threads) {
-    thread.join();
-  }
-  delete run;
-  g_threadRun = nullptr;
-  g_idle_add_full(G_PRIORITY_LOW, &AnswerThreads, nullptr, nullptr);
+  EndThreads(run);
   return G_SOURCE_REMOVE;
 }
 
-void StartThreads(int count, int calls, const std::string& path0, const std::string& path1) {
+// With wait the main thread blocks until the threads end, as a game joining its loader
+// thread does; the main loop turns again only after that.
+void StartThreads(const std::vector<std::function<void()>>& bodies, bool wait) {
   auto* run = new ThreadRun;
-  for (int k = 0; k < count; ++k) {
-    run->threads.emplace_back([run, k, calls, path0, path1] {
-      for (int i = 0; i < calls; ++i) {
-        g_game.initializeCursor(k, (i % 2 == 0 ? path0 : path1).c_str());
-        g_game.setCurrentCursor(k);
-      }
+  for (const std::function<void()>& body : bodies) {
+    run->threads.emplace_back([run, body] {
+      body();
       run->finished.fetch_add(1);
     });
   }
   g_threadRun = run;
-  g_idle_add(&ChooseWhileThreadsRun, nullptr);
+  if (wait) {
+    EndThreads(run);
+  } else {
+    g_idle_add(&ChooseWhileThreadsRun, nullptr);
+  }
+}
+
+std::function<void()> LoadAndChoose(int32_t slot, int calls, const std::string& path0,
+                                    const std::string& path1) {
+  return [slot, calls, path0, path1] {
+    for (int i = 0; i < calls; ++i) {
+      g_game.initializeCursor(slot, (i % 2 == 0 ? path0 : path1).c_str());
+      g_game.setCurrentCursor(slot);
+    }
+  };
 }
 
 void RunCommand(const std::string& line) {
@@ -229,8 +250,21 @@ void RunCommand(const std::string& line) {
     int calls = 0;
     std::string path0;
     std::string path1;
-    words >> calls >> path0 >> path1;
-    StartThreads(static_cast<int>(*number), calls, path0, path1);
+    std::string mode;
+    words >> calls >> path0 >> path1 >> mode;
+    std::vector<std::function<void()>> bodies;
+    for (int32_t slot = 0; slot < *number; ++slot) {
+      bodies.push_back(LoadAndChoose(slot, calls, path0, path1));
+    }
+    StartThreads(bodies, mode == "wait");
+  } else if (verb == "flood" && g_game.setCurrentCursor != nullptr && g_threadRun == nullptr) {
+    const int64_t calls = *number;
+    StartThreads({[calls] {
+                   for (int64_t i = 0; i < calls; ++i) {
+                     g_game.setCurrentCursor(0);
+                   }
+                 }},
+                 true);
   } else if (verb == "set" && g_game.setCurrentCursor != nullptr) {
     g_game.setCurrentCursor(static_cast<int32_t>(*number));
     Finish("done set");

@@ -472,24 +472,42 @@ class ReloadTests(CursorTestCase):
 
 class ThreadTests(CursorTestCase):
     def test_calls_from_other_threads_take_effect_on_the_main_thread(self):
-        # Four threads of the game load and choose cursors while the main thread chooses
-        # between its events; the plug-in's state and the toolkit are touched on the main
-        # thread only, so nothing races (once: a heap overflow in the cursor stack).
+        # Four threads of the game load and choose cursors; the plug-in's state and the
+        # toolkit are touched on the main thread only, so nothing races (once: a heap overflow
+        # in the cursor stack), and the threads never wait for the main thread, so a main
+        # thread that waits for them does not deadlock.
         threads, calls = 4, 300
+        cases = [
+            ("while the main thread chooses between its events", ""),
+            ("while the main thread waits for the threads", "wait"),
+        ]
+        for what, mode in cases:
+            with self.subTest(what):
+                game = self.start_game()
+                default = self.default_cursor(game)
+                game.command("threads %d %d %s %s %s" % (threads, calls, self.path("a.cur"),
+                                                         self.path("b.cur"), mode),
+                             "done threads", 120)
+                # Every call took effect, each thread's in its own order: slot k holds the
+                # file thread k loaded last.
+                last = A if calls % 2 == 1 else B
+                for slot in range(threads):
+                    game.set(slot)
+                    self.assert_cursor(reading_of(last), "%s: slot %d" % (what, slot))
+                game.set(-1)
+                self.assert_cursor(default, what + ": none chosen")
+                self.assertEqual(game.quit(), 0)
+                self.assertEqual(game.stderr_lines().count(LOG_LINE), threads * calls)
+
+    def test_a_flood_while_the_main_loop_stands_still_is_bounded(self):
+        # 65,536 calls may wait for the main loop; the rest are dropped with one line.
         game = self.start_game()
-        default = self.default_cursor(game)
-        game.command("threads %d %d %s %s" % (threads, calls, self.path("a.cur"),
-                                              self.path("b.cur")), "done threads", 120)
-        # Every call took effect, each thread's in its own order: slot k holds the file
-        # thread k loaded last.
-        last = A if calls % 2 == 1 else B
-        for slot in range(threads):
-            game.set(slot)
-            self.assert_cursor(reading_of(last), "slot %d" % slot)
-        game.set(-1)
-        self.assert_cursor(default, "none chosen")
+        game.init(0, self.path("a.cur"))
+        game.command("flood %d" % (65536 + 1000), "done threads", 120)
+        self.assert_cursor(reading_of(A), "the calls that waited were carried out")
         self.assertEqual(game.quit(), 0)
-        self.assertEqual(game.stderr_lines().count(LOG_LINE), threads * calls)
+        told = [l for l in game.stderr_lines() if "wait for the main loop" in l]
+        self.assertEqual(len(told), 1, told)
 
 
 class TrackingTests(CursorTestCase):
