@@ -26,6 +26,7 @@ struct ReportState {
   int dumping = 0;  // the dump draws the view again; that frame is not reported
   std::string lastOrigin;
   std::string lastEditBox;
+  std::string lastFocus = "vur: focus none";
 };
 
 ReportState& State() {
@@ -93,6 +94,15 @@ void ReportMove(int x, int y) {
 
 void ReportPress() {
   if (State().lines) Say("vur: press " + Flags());
+}
+
+void ReportFocus(const char* name) {
+  ReportState& s = State();
+  if (s.dumping == 0 && s.lines) SayIfChanged(s.lastFocus, std::string("vur: focus ") + name);
+}
+
+void ReportKeyPress(const char* name) {
+  if (State().lines) Say(std::string("vur: key press ") + name);
 }
 
 void ReportBox(const std::u16string& caption, const std::u16string& text) {

@@ -8,6 +8,9 @@
 //       "vur: press FLAGS"               before a press is acted on
 //       "vur: paint N FLAGS"             after frame N was drawn
 //       "vur: box CAPTION | TEXT"        a message box the screen itself opens
+//       "vur: focus NAME"                before a frame whose focused item differs from
+//                                        the last frame's (ScreenFocus.h names)
+//       "vur: key press NAME"            before a key press on a drawn button acts
 //     FLAGS is four 0/1 digits (Play, link, panel button, already-subscribed text), then
 //     "s" subscribed or "-", "e" edit box present or "-".
 //   VUR_RENDER_DUMP=DIR   after frame N, the content view as drawn (without the edit box)
@@ -24,6 +27,8 @@ void StartReports(VurWindow* window);
 void ReportMove(int x, int y);
 void ReportPress();
 void ReportPaint();
+void ReportFocus(const char* name);
+void ReportKeyPress(const char* name);
 void ReportBox(const std::u16string& caption, const std::u16string& text);
 
 }  // namespace screen

@@ -8,6 +8,7 @@
 
 #include "platform/LauncherEnvironment.h"
 #include "product/Vur.h"
+#include "screens/ScreenFocus.h"
 #include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
 #include "screens/SignupEditBox.h"
@@ -64,6 +65,7 @@ bool ShowVurWindow(Vur* vur) {
   g_pVur = vur;
   ComposeBand(vur->m_bSubscribed);
   if (!vur->m_bSubscribed) g_EditWnd = screen::CreateSignupEditBox(g_hWnd);
+  screen::UpdateFocusList();
 
   screen::StartReports(g_hWnd);
   winlayer::SetWindowTitle(g_hWnd, Title(*vur));

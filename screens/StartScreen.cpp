@@ -8,6 +8,7 @@
 
 #include "platform/UriOpener.h"
 #include "product/Vur.h"
+#include "screens/ScreenFocus.h"
 #include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
 #include "social/ScreenGlobals.h"
@@ -17,6 +18,7 @@
 #include "winlayer/ApplicationLoop.h"
 #include "winlayer/Bitmap.h"
 #include "winlayer/EditControl.h"
+#include "winlayer/FocusKeys.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Text.h"
@@ -93,21 +95,42 @@ void PanelButton() {
   } else {
     DisplayTellAFriendDialog(nullptr, g_hWnd, TellAFriendProc);
   }
+  // A sign-up ends the box and the already-subscribed text: the ring loses them.
+  screen::UpdateFocusList();
+}
+
+void Joined() {
+  screen::ReportBox(g_pVur->GetS("thx"), g_pVur->GetS("thxfjnew"));
+  DisplayMessageBox(g_hWnd, g_pVur->GetS("thxfjnew"), g_pVur->GetS("thx"), 0, 0, nullptr);
+  HandleJoined();
+  screen::UpdateFocusList();
 }
 
 int Press() {
   if (g_pVur == nullptr) return 0;
   screen::ReportPress();
   if (g_ButtonHiTaF) PanelButton();
-  if (g_ButtonHiJoined && !g_pVur->m_bSubscribed) {
-    screen::ReportBox(g_pVur->GetS("thx"), g_pVur->GetS("thxfjnew"));
-    DisplayMessageBox(g_hWnd, g_pVur->GetS("thxfjnew"), g_pVur->GetS("thx"), 0, 0, nullptr);
-    HandleJoined();
-  }
+  if (g_ButtonHiJoined && !g_pVur->m_bSubscribed) Joined();
   if (g_ButtonHiBrowser) LaunchURL(g_pVur->m_cfLinkUrl.get());
   if (g_ButtonHi) {
     HandlePlay();
     return 0;
+  }
+  return 0;
+}
+
+// A drawn button pressed by key or by a screen reader: what a pointer press on it does.
+int PressCommand(unsigned long command) {
+  if (g_pVur == nullptr) return 0;
+  screen::ReportKeyPress(screen::FocusName(static_cast<int>(command)));
+  switch (command) {
+    case screen::kFocusPanel: PanelButton(); break;
+    case screen::kFocusJoined:
+      if (!g_pVur->m_bSubscribed) Joined();
+      break;
+    case screen::kFocusLink: LaunchURL(g_pVur->m_cfLinkUrl.get()); break;
+    case screen::kFocusPlay: HandlePlay(); break;
+    default: break;
   }
   return 0;
 }
@@ -117,14 +140,21 @@ int Press() {
 int VurWndProc(WindowRef, unsigned long message, unsigned long wParam, long lParam) {
   switch (message) {
     case WM_PAINT: {
-      const int result = Paint(reinterpret_cast<CGContextRef>(wParam));
-      if (wParam != 0) screen::ReportPaint();
+      auto* target = reinterpret_cast<CGContextRef>(wParam);
+      const int result = Paint(target);
+      if (target != nullptr) {
+        winlayer::DrawFocusRing(target, g_hWnd, screen::kLightYellow);
+        screen::ReportFocus(screen::FocusName(winlayer::FocusedCommand(g_hWnd)));
+        screen::ReportPaint();
+      }
       return result;
     }
     case WM_MOUSEMOVE:
       return MouseMove(lParam);
     case WM_LBUTTONDOWN:
       return Press();
+    case WM_COMMAND:
+      return PressCommand(wParam);
     case WM_CLOSE:
       DestroyVurWindow();
       return 0;

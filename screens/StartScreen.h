@@ -12,7 +12,8 @@ extern bool g_ButtonHiBrowser;  // link button
 extern bool g_ButtonHiTaF;      // panel button (subscribe or tell a friend)
 extern bool g_ButtonHiJoined;   // already-subscribed text
 
-// Paint, pointer moves, presses and the close box of the start screen. Works on g_hWnd,
+// Paint, pointer moves, presses, key presses of its drawn buttons (WM_COMMAND with a
+// screen::FocusCommand) and the close box of the start screen. Works on g_hWnd,
 // not on window. -9874 for WM_DESTROY, 0 for everything else.
 int VurWndProc(WindowRef window, unsigned long message, unsigned long wParam, long lParam);
 

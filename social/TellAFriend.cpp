@@ -3,12 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/TextCodec.h"
 #include "product/Vur.h"
+#include "social/AccessibleName.h"
 #include "social/TellAFriendParts.h"
 #include "social/TemplateExpander.h"
 #include "winlayer/Dialog.h"
+#include "winlayer/FocusKeys.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Window.h"
@@ -28,6 +32,8 @@ struct HotZone {
   int bottom;
   bool Contains(int x, int y) const { return left < x && x <= right && top < y && y <= bottom; }
 };
+
+constexpr unsigned long kFocusRingColour = 0xafffff;  // the labels' light colour
 
 constexpr HotZone kSendZone{10, 104, 230, 252};
 constexpr HotZone kDetailsZone{131, 158, 229, 253};
@@ -50,15 +56,55 @@ void OnMouseMove(WindowRef window, long lParam) {
   Track(window, g_bTaFDlgCloseHI, kCloseZone, x, y);
 }
 
+// The commands the drawn buttons send with WM_COMMAND when pressed by key; the fields'
+// control numbers are below them.
+enum : int { kSendCommand = 1001, kDetailsCommand = 1002, kCloseCommand = 1003 };
+
+void ShowDetails(WindowRef window) {
+  DisplayMessageBox(window, g_pVur->GetS("tellafrexp"), g_pVur->GetS("tellafrdetti"), 0, 0,
+                    nullptr);
+}
+
 void OnPress(WindowRef window) {
   if (g_bTaFDlgBtnHI) {
     SendTellAFriend(window);
   } else if (g_bTaFDlgInfoHI) {
-    DisplayMessageBox(window, g_pVur->GetS("tellafrexp"), g_pVur->GetS("tellafrdetti"), 0, 0,
-                      nullptr);
+    ShowDetails(window);
   } else if (g_bTaFDlgCloseHI) {
     EndDialog(window, 0);
   }
+}
+
+void OnCommand(WindowRef window, unsigned long command) {
+  switch (command) {
+    case kSendCommand: SendTellAFriend(window); break;
+    case kDetailsCommand: ShowDetails(window); break;
+    case kCloseCommand: EndDialog(window, 0); break;
+    default: break;
+  }
+}
+
+// The fields, each named by the label painted above it, then the three drawn buttons
+// (as painted, exclusive ends). Enter in a field sends; Escape closes.
+void ListFocusItems(WindowRef window) {
+  using winlayer::FocusItem;
+  std::vector<FocusItem> items;
+  for (auto [id, label] : {std::pair{4, "ynmae"}, {8, "yemail"}, {15, "fname"}, {16, "femail"}}) {
+    ControlRef field = nullptr;
+    GetDialogControl(window, id, &field);
+    if (field != nullptr) {
+      items.push_back({id, {}, field, kSendCommand, g_pVur->GetS(label), winlayer::FocusRole::Field});
+    }
+  }
+  items.push_back({kSendCommand, {10, 230, 104, 257}, nullptr, 0,
+                   AccessibleName(g_pVur, "accsend", u"Send")});
+  items.push_back({kDetailsCommand, {132, 230, 159, 257}, nullptr, 0,
+                   AccessibleName(g_pVur, "accdetails", u"Details")});
+  items.push_back({kCloseCommand, {185, 230, 280, 257}, nullptr, 0,
+                   AccessibleName(g_pVur, "accclose", u"Close")});
+  window->focus.cancelCommand = kCloseCommand;
+  window->focus.escapeCancels = true;
+  winlayer::SetFocusItems(window, std::move(items));
 }
 
 // The title names the product, which goes in as a byte string: without a Mac Roman form
@@ -70,6 +116,7 @@ void OnInitDialog(WindowRef window) {
   }
   const std::array<std::u16string, 1> args = {product};
   winlayer::SetWindowTitle(window, ExpandTemplate(g_pVur->GetS("tellafabg"), args));
+  ListFocusItems(window);
 }
 
 }  // namespace
@@ -85,6 +132,7 @@ int TellAFriendProc(WindowRef window, unsigned long message, unsigned long wPara
   switch (message) {
     case WM_PAINT:
       PaintTellAFriend(reinterpret_cast<CGContextRef>(wParam));
+      winlayer::DrawFocusRing(reinterpret_cast<CGContextRef>(wParam), window, kFocusRingColour);
       break;
     case WM_INITDIALOG:
       OnInitDialog(window);
@@ -94,6 +142,9 @@ int TellAFriendProc(WindowRef window, unsigned long message, unsigned long wPara
       break;
     case WM_LBUTTONDOWN:
       OnPress(window);
+      break;
+    case WM_COMMAND:
+      OnCommand(window, wParam);
       break;
     default:
       break;

@@ -1,10 +1,12 @@
 // What a dialog procedure receives: presses (double-click message first), moves with no
-// button down, control hits, command events and paint requests; no keys, releases,
-// drags, close box or window changes.
+// button down, control hits, command events and paint requests; keys only as its focus
+// ring turns them into presses (FocusKeys.h); no releases, drags, close box or window
+// changes.
 #include "winlayer/DialogHandlers.h"
 
 #include "winlayer/Dialog.h"
 #include "winlayer/DialogLoop.h"
+#include "winlayer/FocusKeys.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/PointerInput.h"
 #include "winlayer/PointerPlace.h"
@@ -46,6 +48,11 @@ VurWindow* DialogOf(gpointer run) { return static_cast<winlayer::ModalRun*>(run)
 
 void OnButtonClicked(GtkButton* button, gpointer run) {
   ModalControlHit(DialogOf(run), GTK_WIDGET(button), kControlButtonPart);
+}
+
+// The dialog's focus ring takes its keys before the fields and the toolkit see them.
+gboolean OnKey(GtkWidget*, GdkEventKey* key, gpointer run) {
+  return winlayer::HandleFocusKey(DialogOf(run), key->keyval, key->state) ? TRUE : FALSE;
 }
 
 // The close box, if the window manager offers one anyway, is not translated and does
@@ -132,6 +139,7 @@ bool AttachDialogHandlers(ModalRun& run) {
   gtk_widget_add_events(toplevel, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK |
                                       GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
   g_signal_connect(toplevel, "delete-event", G_CALLBACK(KeepOpen), &run);
+  g_signal_connect(toplevel, "key-press-event", G_CALLBACK(OnKey), &run);
   g_signal_connect(toplevel, "destroy", G_CALLBACK(OnDestroyed), &run);
   ConnectButtons(toplevel, &run);
   if (dialog->contentView != nullptr) {

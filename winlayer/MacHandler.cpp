@@ -1,6 +1,7 @@
 // InstallMacHandler: GTK signal handlers of the main window and its content view that
 // read each GTK event as the platform event it stands for and hand it to GameWndProc.
 #include "winlayer/ActiveWindow.h"
+#include "winlayer/FocusKeys.h"
 #include "winlayer/KeyChar.h"
 #include "winlayer/KeyCodes.h"
 #include "winlayer/KeyboardState.h"
@@ -116,6 +117,11 @@ gboolean OnLeave(GtkWidget*, GdkEventCrossing*, VurWindow* window) {
 
 gboolean OnKey(GtkWidget*, GdkEventKey* key, VurWindow* window) {
   const bool press = key->type == GDK_KEY_PRESS;
+  // The focus ring's keys go to it before the toolkit moves its own focus with them.
+  if (press && winlayer::ApplicationIsActive() &&
+      winlayer::HandleFocusKey(window, key->keyval, key->state)) {
+    return TRUE;
+  }
   winlayer::KeyboardState& keyboard = winlayer::Keyboard();
   if (press && !keyboard.Press(key->hardware_keycode)) return FALSE;  // auto-repeat
   if (!press) keyboard.Release(key->hardware_keycode);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "winlayer/ClickCounter.h"
+#include "winlayer/FocusRing.h"
 #include "winlayer/WinTypes.h"
 
 // Only pointers to the toolkit's objects are kept here, so includers need not see GTK.
@@ -45,6 +46,9 @@ struct VurWindow {
   bool pointerTold = false;
   double pointerRootX = 0, pointerRootY = 0;
   int contentLeft = 0, contentTop = 0, contentWidth = 0, contentHeight = 0;
+
+  // The keyboard's way through the window's drawn buttons and fields (FocusKeys.h).
+  winlayer::FocusRing focus;
 
   // Signal handlers connected by InstallMacHandler, so that a second installation
   // replaces rather than doubles them.

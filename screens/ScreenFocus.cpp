@@ -1,0 +1,61 @@
+#include "screens/ScreenFocus.h"
+
+#include <vector>
+
+#include "product/Vur.h"
+#include "screens/ScreenLayout.h"
+#include "social/AccessibleName.h"
+#include "social/ScreenGlobals.h"
+#include "winlayer/FocusKeys.h"
+
+namespace screen {
+namespace {
+
+using winlayer::FocusItem;
+using winlayer::FocusRole;
+
+// Ring bounds: the pictures as painted (exclusive ends).
+constexpr tagRECT kPlayBounds = {236, 379, 458, 430};
+constexpr tagRECT kLinkBounds = {24, 399, 233, 438};
+constexpr tagRECT kSignupBounds = {kEditBox.x, kEditBox.y, kEditBox.x + kEditBox.width,
+                                   kEditBox.y + kEditBox.height};
+constexpr tagRECT kJoinedBounds = {474, 385, 675, 397};
+constexpr tagRECT kPanelBounds = {517, 397, 624, 432};
+
+std::u16string PanelName(const Vur* vur) {
+  if (g_EditWnd != nullptr) return AccessibleName(vur, "accsubscribe", u"Subscribe");
+  return AccessibleName(vur, "acctellafriend", u"Tell a friend");
+}
+
+}  // namespace
+
+void UpdateFocusList() {
+  if (g_hWnd == nullptr) return;
+  const Vur* vur = g_pVur;
+  std::vector<FocusItem> items;
+  items.push_back({kFocusPlay, kPlayBounds, nullptr, 0, AccessibleName(vur, "accplay", u"Play")});
+  items.push_back(
+      {kFocusLink, kLinkBounds, nullptr, 0, AccessibleName(vur, "acclink", u"Visit the web site")});
+  if (g_EditWnd != nullptr) {
+    items.push_back({kFocusSignup, kSignupBounds, g_EditWnd, kFocusPanel,
+                     AccessibleName(vur, "accsignup", u"Your e-mail address"), FocusRole::Field});
+  }
+  if (vur != nullptr && !vur->m_bSubscribed) {
+    items.push_back({kFocusJoined, kJoinedBounds, nullptr, 0, vur->GetS("clifyhalsub")});
+  }
+  items.push_back({kFocusPanel, kPanelBounds, nullptr, 0, PanelName(vur)});
+  winlayer::SetFocusItems(g_hWnd, std::move(items));
+}
+
+const char* FocusName(int command) {
+  switch (command) {
+    case kFocusPlay: return "play";
+    case kFocusLink: return "link";
+    case kFocusSignup: return "signup";
+    case kFocusJoined: return "joined";
+    case kFocusPanel: return "panel";
+    default: return "none";
+  }
+}
+
+}  // namespace screen

@@ -1,0 +1,39 @@
+// Keyboard focus over drawn buttons: Tab and Shift+Tab walk a window's focus ring, Enter
+// or Space on a drawn button sends the window's procedure WM_COMMAND (the button's
+// command, 0), which it handles as a pointer press on that button; Enter in a field
+// presses its button; Escape (where the window asks for it) and Ctrl+W act as its cancel
+// button, or as its close box (WM_CLOSE). The ring itself is painted by the window's own
+// procedure, with DrawFocusRing, where the keyboard has put it.
+//
+// Use (a screen or dialog):
+//   winlayer::SetFocusItems(window, items);       // whenever what it shows changes
+//   ... in WM_PAINT: winlayer::DrawFocusRing(context, window, kLightYellow);
+//   ... in WM_COMMAND: press the button wParam names.
+#pragma once
+
+#include <vector>
+
+#include "winlayer/FocusRing.h"
+#include "winlayer/WinTypes.h"
+
+namespace winlayer {
+
+// Lists the window's items in reading order; a window without items keeps the toolkit's
+// own key handling. Fields get their names for screen readers here.
+void SetFocusItems(WindowRef window, std::vector<FocusItem> items);
+
+// The command of the item the keyboard is on (a field counts while it holds the focus);
+// 0 when none.
+int FocusedCommand(WindowRef window);
+
+// Paints a two-pixel frame in colour (0x00BBGGRR) just outside the focused item, once the
+// keyboard has moved the ring; nothing otherwise.
+void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long colour);
+
+// A key press on window (GDK keyval and modifier state): true when the ring took it.
+bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state);
+
+// Presses the drawn button command of window as its key would (screen readers' press).
+void PressFocusButton(WindowRef window, int command);
+
+}  // namespace winlayer
