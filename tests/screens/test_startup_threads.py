@@ -1,0 +1,58 @@
+"""The start screen's start-up, with its worker thread, as the real launcher runs it: the demo
+bundle opens, its first frame shows the pictures the worker decoded, and the launcher says
+nothing on stderr. In the ThreadSanitizer build (scripts/run-tests, label "tsan") a race
+between the worker and the main thread would be reported there; in any build a frame without
+its pictures would fail."""
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import xserver  # noqa: E402
+
+import screenrun  # noqa: E402
+
+BUILD = os.environ.get("VUR_BUILD_DIR", "")
+DEMO = os.path.join(BUILD, "demo", "Demo")
+
+
+class Bundle:
+    def __init__(self, root):
+        self.path = root
+        self.vur = os.path.join(root, "Contents", "MacOS", "vur")
+        self.config_home = os.path.join(os.path.dirname(root), "config")
+
+
+@unittest.skipUnless(os.path.exists(os.path.join(DEMO, "Contents", "MacOS", "vur")),
+                     "the demo bundle is not built")
+class StartupThreads(unittest.TestCase):
+    def test_the_pictures_arrive_and_nothing_is_reported(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            root = os.path.join(tmp, "Demo")
+            shutil.copytree(DEMO, root, symlinks=True)
+            for run in range(3):  # the worker and the toolkit meet in another order each time
+                with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, Bundle(root)) as s:
+                    s.wait_first_frame()
+                    w, h, data = screenrun.read_png_rgb(
+                        s.wait_line(r"vur: render 1 (\S+)$").group(1))
+                    frame = screenrun.Image(w, h, data)
+                    # Both pictures are there: the upper one's probe pixel and the band's.
+                    self.assertEqual(frame.at(350, 150), self.upper_probe, "run %d" % run)
+                    self.assertEqual(frame.at(5, 445), self.lower_probe, "run %d" % run)
+                    s.close_box()
+                    # A sanitizer report would change the exit status.
+                    self.assertEqual(s.wait_exit(), 0, s.program.stderr_text())
+                    self.assertNotIn("Sanitizer", s.program.stderr_text())
+
+    def setUp(self):
+        def pixel(name, x, y):
+            w, h, data = screenrun.read_png_rgb(os.path.join(BUILD, "demo", "skins", name))
+            return screenrun.Image(w, h, data).at(x, y)
+        self.upper_probe = pixel("upper.png", 350, 150)
+        self.lower_probe = pixel("lower.png", 5, 145)
+
+if __name__ == "__main__":
+    unittest.main()
