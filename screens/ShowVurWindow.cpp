@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/DiagnosticText.h"
 #include "platform/LauncherEnvironment.h"
 #include "product/Vur.h"
 #include "screens/ScreenFocus.h"
@@ -36,6 +37,13 @@ std::u16string Title(const Vur& vur) {
   return u"vur";
 }
 
+// Without a screen the player sees nothing at all, so the one line says which file and why.
+bool NotShown(const std::string& why) {
+  platform::WriteDiagnosticLine("vur: the start screen was not shown: " +
+                                platform::PrintableLine(why));
+  return false;
+}
+
 }  // namespace
 
 bool ShowVurWindow(Vur* vur) {
@@ -49,14 +57,15 @@ bool ShowVurWindow(Vur* vur) {
       {g_imageOffesets[0], g_imageOffesets[1], g_imageOffesets[2], g_imageOffesets[3]});
   if (!winlayer::StartApplication()) return false;
 
-  g_hWnd = winlayer::LoadWindow("VUR");
-  if (g_hWnd == nullptr) return false;
+  std::string error;
+  g_hWnd = winlayer::LoadWindow("VUR", &error);
+  if (g_hWnd == nullptr) return NotShown(error);
   // A window without its content view (an interface file cut short) could neither draw
   // nor hear its close box: the launcher would stay behind, invisible, for ever.
   if (g_hWnd->contentView == nullptr) {
     winlayer::DisposeWindow(g_hWnd);
     g_hWnd = nullptr;
-    return false;
+    return NotShown(winlayer::InterfaceFilePath() + ": the window \"VUR\" has no content view");
   }
   InstallMacHandler(g_hWnd, reinterpret_cast<void*>(&VurWndProc));
   TrackMouse();

@@ -134,7 +134,8 @@ class InterfaceFileAndPictures(unittest.TestCase):
                 self.assertIsNone(proc.poll(), "the launcher ended right after its frame")
                 return "shown"
             status = proc.wait(TIMEOUT)
-            self.assertEqual(status, 0, proc.stderr.read())
+            self.stderr = proc.stderr.read()
+            self.assertEqual(status, 0, self.stderr)
             return "exited"
         finally:
             if proc.poll() is None:
@@ -171,21 +172,32 @@ class InterfaceFileAndPictures(unittest.TestCase):
 
     def test_interface_file_unusable_shows_nothing(self):
         good = self.interface_file()
+        # (what, the file's content, what the one stderr line says after the file's path)
         cases = [
-            ("missing", None),
-            ("not XML", b"\x00\xff this is not an interface file"),
-            ("empty", b""),
-            ("a folder", "folder"),
-            ("no window named VUR", good.replace(b'id="VUR"', b'id="Other"')),
+            ("missing", None, "cannot be opened"),
+            ("not XML", b"\x00\xff this is not an interface file", "line 1"),
+            ("empty", b"", "empty"),
+            ("a folder", "folder", "is not a regular file"),
+            ("no window named VUR", good.replace(b'id="VUR"', b'id="Other"'),
+             'no window named "VUR"'),
             # Reading a FIFO blocked before any window; nesting this deep overflowed the
             # stack. Neither reaches the toolkit's builder now.
-            ("a FIFO", "fifo"),
-            ("the content view inside 20,000 nested boxes", nested_boxes(good, 20000)),
+            ("a FIFO", "fifo", "is not a regular file"),
+            ("the content view inside 20,000 nested boxes", nested_boxes(good, 20000),
+             "is too large"),
+            ("the content view inside 200 nested boxes", nested_boxes(good, 200),
+             "elements nest deeper than 64 levels"),
         ]
-        for n, (what, content) in enumerate(cases):
+        for n, (what, content, why) in enumerate(cases):
             with self.subTest(what):
-                self.assertEqual(self.run_screen(self.bundle_with_ui("u%d" % n, content)),
-                                 "exited")
+                b = self.bundle_with_ui("u%d" % n, content)
+                self.assertEqual(self.run_screen(b), "exited")
+                line = "vur: the start screen was not shown: %s: " % os.path.join(
+                    b.resources, "VUR.ui")
+                said = [l for l in self.stderr.splitlines() if l.startswith("vur: ")]
+                self.assertEqual(len(said), 1, self.stderr)
+                self.assertTrue(said[0].startswith(line), said[0])
+                self.assertIn(why, said[0])
 
     def test_interface_file_cut_short(self):
         good = self.interface_file()
