@@ -15,7 +15,8 @@
 // the same bytes). Returns a new surface of the picture's size, or null when neither
 // decoder accepts the bytes. A picture wider or taller than platform::kMaxPictureSide
 // (4096) counts as one that does not decode; its size is read before any pixels are
-// allocated. The third argument is not used.
+// allocated. So does a JPEG that is not Huffman-coded (platform/PictureDecoder.h). The
+// third argument is not used.
 CGContextRef LoadBitmapFromJP2(unsigned char* data, int length, CGContextRef ignored);
 
 // A bitmap surface drawing into an image surface decoded elsewhere (ARGB32, as above); null

@@ -42,7 +42,8 @@ std::string InterfaceFilePath();
 
 // Loads the window called name from the bundle's interface file. Null when the file or
 // the window cannot be loaded or the object is not a window; *error (when given) then
-// says which file and what is wrong.
+// says which file and what is wrong. The file is read only as a regular file, and the
+// builder sees it only within the bounds of InterfaceFileGuard.h (1 MiB, 64 levels).
 VurWindow* LoadWindow(const char* name, std::string* error = nullptr);
 
 // The same from the interface file at path (tests use their own files).
