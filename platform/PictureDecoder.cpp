@@ -1,6 +1,8 @@
 #include "platform/PictureDecoder.h"
 
-#include <string_view>
+#include <utility>
+
+#include "platform/PngSurface.h"
 
 namespace platform {
 namespace {
@@ -110,39 +112,54 @@ void CopyPixels(const GdkPixbuf* pixbuf, cairo_surface_t* surface) {
   cairo_surface_mark_dirty(surface);
 }
 
+// A JPEG through the toolkit's loader, copied into a surface.
+void DecodeJpeg(std::span<const uint8_t> bytes, int maxSide, DecodedPicture* result) {
+  SizeGuard guard{maxSide};
+  const GObjectPtr<GdkPixbuf> pixbuf = DecodeAs("jpeg", bytes, &guard);
+  if (guard.tooLarge) {
+    result->tooLarge = true;
+    result->format = "jpeg";
+    result->declaredWidth = guard.width;
+    result->declaredHeight = guard.height;
+  }
+  if (!pixbuf || !IsPlainEightBitPicture(pixbuf.get())) return;
+  CairoSurface surface(cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, gdk_pixbuf_get_width(pixbuf.get()), gdk_pixbuf_get_height(pixbuf.get())));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
+  CopyPixels(pixbuf.get(), surface.get());
+  result->surface = std::move(surface);
+  result->format = "jpeg";
+}
+
+void DecodePng(std::span<const uint8_t> bytes, int maxSide, DecodedPicture* result) {
+  PngSize declared;
+  result->surface = DecodePngSurface(bytes, maxSide, &declared);
+  if (result->surface) {
+    result->format = "png";
+  } else if ((declared.width != 0 || declared.height != 0) &&
+             !PictureFits(declared.width, declared.height, maxSide)) {
+    result->tooLarge = true;
+    result->format = "png";
+    result->declaredWidth = declared.width;
+    result->declaredHeight = declared.height;
+  }
+}
+
 }  // namespace
 
 CairoSurface DecodePictureSurface(std::span<const uint8_t> bytes) {
-  const DecodedPicture picture = DecodePicture(bytes);
-  const GdkPixbuf* pixbuf = picture.pixbuf.get();
-  if (pixbuf == nullptr || !IsPlainEightBitPicture(pixbuf)) return nullptr;
-  CairoSurface surface(cairo_image_surface_create(
-      CAIRO_FORMAT_ARGB32, gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf)));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-  CopyPixels(pixbuf, surface.get());
-  return surface;
+  return DecodePicture(bytes).surface;
 }
 
 DecodedPicture DecodePicture(std::span<const uint8_t> bytes, int maxSide) {
   DecodedPicture result;
   if (bytes.empty()) return result;
-  for (const char* type : {"jpeg", "png"}) {
-    if (type == std::string_view("jpeg") && !IsHuffmanJpeg(bytes)) continue;
-    SizeGuard guard{maxSide};
-    result.pixbuf = DecodeAs(type, bytes, &guard);
-    if (guard.tooLarge) {
-      result.tooLarge = true;
-      result.format = type;
-      result.declaredWidth = guard.width;
-      result.declaredHeight = guard.height;
-    }
-    if (result.pixbuf) {
-      result.format = type;
-      result.tooLarge = false;
-      result.declaredWidth = gdk_pixbuf_get_width(result.pixbuf.get());
-      result.declaredHeight = gdk_pixbuf_get_height(result.pixbuf.get());
-      return result;
-    }
+  if (IsHuffmanJpeg(bytes)) DecodeJpeg(bytes, maxSide, &result);
+  if (!result.surface) DecodePng(bytes, maxSide, &result);
+  if (result.surface) {
+    result.tooLarge = false;
+    result.declaredWidth = cairo_image_surface_get_width(result.surface.get());
+    result.declaredHeight = cairo_image_surface_get_height(result.surface.get());
   }
   return result;
 }

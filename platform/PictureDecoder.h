@@ -22,7 +22,8 @@ constexpr bool PictureFits(int width, int height, int maxSide = kMaxPictureSide)
 }
 
 struct DecodedPicture {
-  GObjectPtr<GdkPixbuf> pixbuf;   // null when no loader gave a picture within the bound
+  CairoSurface surface;           // ARGB32, alpha premultiplied, top row first; null when
+                                  // no decoder gave a plain 8-bit picture within the bound
   const char* format = nullptr;   // the loader that gave it, or that read a size beyond
                                   // the bound: "jpeg" or "png"
   bool tooLarge = false;          // a loader read a size beyond the bound and stopped there
@@ -30,16 +31,15 @@ struct DecodedPicture {
   int declaredHeight = 0;
 };
 
-// Decodes bytes with the JPEG loader, then, if it gives no picture, with the PNG loader
-// (chosen by type, never by the bytes). A loader that reads a size beyond maxSide stops
+// Decodes bytes with the JPEG loader, then, if it gives no picture, as PNG (chosen by type,
+// never by what the bytes seem to be; PNG bytes go straight into the surface). A loader that reads a size beyond maxSide stops
 // before decoding and gives no picture. Only a Huffman-coded JPEG (baseline, extended or
 // progressive) is given to the JPEG loader: arithmetic-coded, lossless and hierarchical
 // ones count as not decoding, since the decoder can spin without end on a damaged one.
 DecodedPicture DecodePicture(std::span<const uint8_t> bytes, int maxSide = kMaxPictureSide);
 
-// The same picture in a new ARGB32 image surface (alpha premultiplied, top row first), or
-// null when it does not decode or is not a plain 8-bit RGB or RGBA picture. Touches no
-// shared state, so it may run on a worker thread while the toolkit starts.
+// The decoded picture's surface alone, within the launcher's bound. Touches no shared
+// state, so it may run on a worker thread while the toolkit starts.
 CairoSurface DecodePictureSurface(std::span<const uint8_t> bytes);
 
 }  // namespace platform

@@ -50,7 +50,11 @@ std::optional<std::vector<std::byte>> ReadRegularFile(const std::string& path, s
   const FileDescriptor fd = OpenRegularFile(path, error);
   if (!fd.valid()) return std::nullopt;
   struct stat info;
-  if (fstat(fd.get(), &info) == 0 && static_cast<unsigned long long>(info.st_size) > maxBytes) {
+  if (fstat(fd.get(), &info) != 0) {
+    Set(error, RegularFileError::kReadFailed);
+    return std::nullopt;
+  }
+  if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
     Set(error, RegularFileError::kTooLarge);
     return std::nullopt;
   }

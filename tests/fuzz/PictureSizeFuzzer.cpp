@@ -17,9 +17,9 @@ constexpr int kFuzzBound = 256;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const platform::DecodedPicture picture =
       platform::DecodePicture(std::span<const uint8_t>(data, size), kFuzzBound);
-  if (picture.pixbuf) {
-    const int width = gdk_pixbuf_get_width(picture.pixbuf.get());
-    const int height = gdk_pixbuf_get_height(picture.pixbuf.get());
+  if (picture.surface) {
+    const int width = cairo_image_surface_get_width(picture.surface.get());
+    const int height = cairo_image_surface_get_height(picture.surface.get());
     if (!platform::PictureFits(width, height, kFuzzBound) || picture.tooLarge ||
         picture.format == nullptr || width != picture.declaredWidth ||
         height != picture.declaredHeight) {

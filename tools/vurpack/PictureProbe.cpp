@@ -27,7 +27,7 @@ std::string LooksLike(std::span<const uint8_t> bytes) {
 PictureProbe ProbePicture(std::span<const uint8_t> bytes) {
   const platform::DecodedPicture picture = platform::DecodePicture(bytes);
   PictureProbe probe;
-  probe.decodes = picture.pixbuf != nullptr;
+  probe.decodes = picture.surface != nullptr;
   probe.tooLarge = picture.tooLarge;
   probe.format = picture.format != nullptr ? picture.format : LooksLike(bytes);
   if (probe.decodes || probe.tooLarge) {
