@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "platform/ApplicationIdentity.h"
 #include "platform/DiagnosticText.h"
 #include "platform/LauncherEnvironment.h"
+#include "product/ProductIdentity.h"
 #include "product/Vur.h"
 #include "screens/ScreenFocus.h"
 #include "screens/ScreenLayout.h"
@@ -23,14 +25,6 @@
 #include "winlayer/WindowShow.h"
 
 namespace {
-
-void ComposeBand(bool subscribed) {
-  screen::CopyInBand(screen::kLeftBanner);
-  screen::CopyInBand(screen::kLinkButton);
-  screen::CopyInBand(screen::kPanel);
-  // The badge lies on the panel, so it comes after it.
-  if (subscribed) screen::CopyInBand(screen::kBadge);
-}
 
 std::u16string Title(const Vur& vur) {
   if (vur.m_cfProductName && !vur.m_cfProductName->empty()) return *vur.m_cfProductName;
@@ -56,6 +50,12 @@ bool ShowVurWindow(Vur* vur) {
       vur->m_szContainerKey != nullptr ? vur->m_szContainerKey : "",
       {g_imageOffesets[0], g_imageOffesets[1], g_imageOffesets[2], g_imageOffesets[3]});
   if (!winlayer::StartApplication()) return false;
+  // The window carries the product's own name and icon, so the desktop can tell the
+  // bundles apart and match the bundle's .desktop entry (after the toolkit's start,
+  // which sets the class from the program name).
+  const product::Identity identity = product::IdentityOf(vur->m_cfProductName.get());
+  platform::SetApplicationIdentity(identity.applicationId, identity.windowClass);
+  platform::SetDefaultWindowIcon(product::BundleIconPath());
 
   std::string error;
   g_hWnd = winlayer::LoadWindow("VUR", &error);
@@ -72,7 +72,7 @@ bool ShowVurWindow(Vur* vur) {
 
   pictures.Finish(&g_hGameBmpDc, &g_hBmpDc);
   g_pVur = vur;
-  ComposeBand(vur->m_bSubscribed);
+  screen::ComposeBand(vur->m_bSubscribed);
   if (!vur->m_bSubscribed) g_EditWnd = screen::CreateSignupEditBox(g_hWnd);
   screen::UpdateFocusList();
 

@@ -5,6 +5,8 @@
 
 #include "platform/PictureDecoder.h"
 #include "product/MemBuffer.h"
+#include "screens/ScreenLayout.h"
+#include "social/BandCopy.h"
 #include "winlayer/Bitmap.h"
 
 namespace screen {
@@ -46,6 +48,20 @@ void SkinPictureLoad::Finish(CGContextRef* upper, CGContextRef* lower) {
   if (m_worker.joinable()) m_worker.join();
   *upper = AdoptBitmapSurface(std::move(m_upper));
   *lower = AdoptBitmapSurface(std::move(m_lower));
+}
+
+void DecodeSkinPictures(const MemBuffer& buffer, const PictureRanges& ranges, CGContextRef* upper,
+                        CGContextRef* lower) {
+  *upper = AdoptBitmapSurface(DecodeRange(buffer, ranges.upperOffset, ranges.upperLength));
+  *lower = AdoptBitmapSurface(DecodeRange(buffer, ranges.lowerOffset, ranges.lowerLength));
+}
+
+void ComposeBand(bool subscribed) {
+  CopyInBand(kLeftBanner);
+  CopyInBand(kLinkButton);
+  CopyInBand(kPanel);
+  // The badge lies on the panel, so it comes after it.
+  if (subscribed) CopyInBand(kBadge);
 }
 
 }  // namespace screen

@@ -11,6 +11,8 @@
 #include "platform/UniqueHandle.h"
 #include "winlayer/WinTypes.h"
 
+class MemBuffer;
+
 namespace screen {
 
 // Where each picture lies in the container: offset and length, as the settings object noted.
@@ -42,5 +44,14 @@ class SkinPictureLoad {
   platform::CairoSurface m_lower;
   std::thread m_worker;
 };
+
+// The same decoding from a container already loaded (a preview drawn without a display):
+// the two bitmaps, null where a picture is absent or does not decode; the caller owns them.
+void DecodeSkinPictures(const MemBuffer& buffer, const PictureRanges& ranges, CGContextRef* upper,
+                        CGContextRef* lower);
+
+// Composes the band in place in g_hBmpDc: the left banner, the link button and the panel,
+// then the subscribed badge over the panel when subscribed.
+void ComposeBand(bool subscribed);
 
 }  // namespace screen

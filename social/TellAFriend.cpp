@@ -9,6 +9,7 @@
 #include "platform/TextCodec.h"
 #include "product/Vur.h"
 #include "social/AccessibleName.h"
+#include "social/TellAFriendLayout.h"
 #include "social/TellAFriendParts.h"
 #include "social/TemplateExpander.h"
 #include "winlayer/Dialog.h"
@@ -24,20 +25,12 @@ bool g_bTaFDlgCloseHI = false;
 
 namespace {
 
-// A hot zone: strict lower bounds, inclusive upper bounds.
-struct HotZone {
-  int left;
-  int right;
-  int top;
-  int bottom;
-  bool Contains(int x, int y) const { return left < x && x <= right && top < y && y <= bottom; }
-};
+using taf::HotZone;
+using taf::kCloseZone;
+using taf::kDetailsZone;
+using taf::kSendZone;
 
 constexpr unsigned long kFocusRingColour = 0xafffff;  // the labels' light colour
-
-constexpr HotZone kSendZone{10, 104, 230, 252};
-constexpr HotZone kDetailsZone{131, 158, 229, 253};
-constexpr HotZone kCloseZone{185, 279, 230, 252};
 
 void Track(WindowRef window, bool& flag, const HotZone& zone, int x, int y) {
   const bool inside = zone.Contains(x, y);

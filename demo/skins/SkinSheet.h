@@ -1,10 +1,14 @@
-// Where every picture of the demo's lower skin lies: the rectangles the start screen and
-// the tell-a-friend dialog cut out of it. The generator draws and labels each one, so a
-// person looking at the screen sees which rectangle ended up where.
+// Where every picture of the lower skin lies: the rectangles the start screen and the
+// tell-a-friend dialog cut out of it, taken from their own layouts. The demo's generator
+// and vurpack's templates draw and label each one, so a person looking at the screen sees
+// which rectangle ended up where.
 #pragma once
 
 #include <array>
 #include <string_view>
+
+#include "screens/ScreenLayout.h"
+#include "social/TellAFriendLayout.h"
 
 namespace skins {
 
@@ -25,27 +29,36 @@ struct SheetPicture {
 
 inline constexpr int kLowerWidth = 700;
 inline constexpr int kLowerHeight = 450;  // 397 rows hold every piece; the rest is a legend
+inline constexpr int kLowerUsedHeight = 397;
 inline constexpr int kUpperWidth = 700;
 inline constexpr int kUpperHeight = 300;
 
+constexpr Rect SourceOf(const screen::Copy& c) { return {c.xSource, c.ySource, c.width, c.height}; }
+
 // The start screen's pictures; the band (0, 0, 700 x 150) is drawn separately.
 inline constexpr std::array kScreenPictures = {
-    SheetPicture{"Subscribed badge", {0, 153, 221, 85}, Look::Sheet},
-    SheetPicture{"Left banner", {223, 153, 170, 92}, Look::Sheet},
-    SheetPicture{"Subscription panel", {474, 150, 226, 131}, Look::Sheet},
-    SheetPicture{"Panel button (hi)", {302, 270, 107, 35}, Look::ButtonHigh},
-    SheetPicture{"PLAY (hi)", {478, 281, 222, 51}, Look::ButtonHigh},
-    SheetPicture{"Visit the web site", {0, 311, 209, 39}, Look::ButtonNormal},
-    SheetPicture{"Visit the web site (hi)", {209, 311, 210, 39}, Look::ButtonHigh},
+    SheetPicture{"Subscribed badge", SourceOf(screen::kBadge), Look::Sheet},
+    SheetPicture{"Left banner", SourceOf(screen::kLeftBanner), Look::Sheet},
+    SheetPicture{"Subscription panel", SourceOf(screen::kPanel), Look::Sheet},
+    SheetPicture{"Panel button (hi)", SourceOf(screen::kPanelButtonHigh), Look::ButtonHigh},
+    SheetPicture{"PLAY (hi)", SourceOf(screen::kPlayHigh), Look::ButtonHigh},
+    SheetPicture{"Visit the web site", SourceOf(screen::kLinkButton), Look::ButtonNormal},
+    SheetPicture{"Visit the web site (hi)", SourceOf(screen::kLinkHigh), Look::ButtonHigh},
 };
 
-// Play's normal look is part of the band, at (236, 79).
-inline constexpr Rect kPlayInBand = {236, 79, 222, 51};
+// Play's normal look is part of the band, where its highlight goes on the screen.
+inline constexpr Rect kPlayInBand = {screen::kPlayHigh.x, screen::kPlayHigh.y - screen::kBandTop,
+                                     screen::kPlayHigh.width, screen::kPlayHigh.height};
 
 // Inside the subscription panel (panel coordinates): where the screen lays the edit box,
 // the already-subscribed text and the panel button's normal look over it.
-inline constexpr Rect kPanelEditBox = {13, 57, 200, 16};
-inline constexpr Rect kPanelButton = {59, 94, 107, 35};
+inline constexpr int kPanelLeft = screen::kPanel.x;
+inline constexpr int kPanelTop = screen::kBandTop + screen::kPanel.y;
+inline constexpr Rect kPanelEditBox = {screen::kEditBox.x - kPanelLeft, screen::kEditBox.y - kPanelTop,
+                                       screen::kEditBox.width, screen::kEditBox.height};
+inline constexpr Rect kPanelButton = {screen::kPanelButtonHigh.x - kPanelLeft,
+                                      screen::kPanelButtonHigh.y - kPanelTop,
+                                      screen::kPanelButtonHigh.width, screen::kPanelButtonHigh.height};
 
 // One piece of a tell-a-friend button: its normal and highlighted sources share a size.
 struct ButtonPiece {
@@ -58,16 +71,16 @@ struct ButtonPiece {
   int height;
 };
 
+constexpr ButtonPiece Coded(std::string_view code, const ::ButtonPiece& p) {
+  return {code, p.xNormal, p.yNormal, p.xHi, p.yHi, p.width, p.height};
+}
+
 inline constexpr std::array kDialogPieces = {
-    ButtonPiece{"S1", 417, 152, 445, 152, 28, 27},
-    ButtonPiece{"S2", 0, 350, 116, 350, 10, 23},
-    ButtonPiece{"S3", 136, 374, 172, 374, 36, 23},
-    ButtonPiece{"S4", 96, 350, 212, 350, 20, 23},
-    ButtonPiece{"D", 417, 206, 445, 206, 27, 27},
-    ButtonPiece{"C1", 232, 350, 344, 350, 15, 23},
-    ButtonPiece{"C2", 400, 374, 447, 374, 47, 23},
+    Coded("S1", taf::kSend[0]), Coded("S2", taf::kSend[1]), Coded("S3", taf::kSend[2]),
+    Coded("S4", taf::kSend[3]), Coded("D", taf::kDetails), Coded("C1", taf::kClose[0]),
+    Coded("C2", taf::kClose[1]),
     // C3 is the first five columns of S2: the same source, drawn narrower.
-    ButtonPiece{"C4", 417, 179, 445, 179, 28, 27},
+    Coded("C4", taf::kClose[3]),
 };
 
 }  // namespace skins

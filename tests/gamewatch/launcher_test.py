@@ -98,7 +98,7 @@ class LauncherStartsGamesTest(unittest.TestCase):
         marks = os.path.join(root, "marks")
         os.makedirs(marks)
         b = bundle.make_bundle(os.path.join(root, "B"), manifest={"launch_at_once": True, "table_name": TABLE_NAME},
-                               cfg_lines=["123456", case["line2"], case["line3"]])
+                               cfg_lines=["123456789", case["line2"], case["line3"]])
         place = case["place"]
         if place and place[0] == "file":
             exe = b.add_script_game(place[1], place[2])
@@ -193,7 +193,7 @@ class LauncherStartsGamesTest(unittest.TestCase):
         marks = os.path.join(root, "marks")
         os.makedirs(marks)
         b = bundle.make_bundle(os.path.join(root, "B"), manifest={"launch_at_once": True, "table_name": TABLE_NAME},
-                               raw_cfg=b"123456\n/Game\r\nGame\r\n")
+                               raw_cfg=b"123456789\n/Game\r\nGame\r\n")
         b.add_script_game("/Game", script(REPORT))
         status, _, stderr = self.run_launcher(b, marks)
         self.assertEqual(status, 0, stderr)
@@ -205,7 +205,7 @@ class LauncherStartsGamesTest(unittest.TestCase):
         marks = os.path.join(root, "marks")
         os.makedirs(marks)
         b = bundle.make_bundle(os.path.join(root, "B"), manifest={"launch_at_once": True, "table_name": TABLE_NAME},
-                               cfg_lines=["123456", "/Contents/MacOS/DemoGame.app", "DemoGame"])
+                               cfg_lines=["123456789", "/Contents/MacOS/DemoGame.app", "DemoGame"])
         shutil.copy2(os.path.join(BIN, "DemoGame"), b.add_app_game("/Contents/MacOS/DemoGame.app", ""))
         return b, os.path.join(marks, "report")
 

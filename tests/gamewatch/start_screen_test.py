@@ -85,7 +85,7 @@ class StartScreenToGameTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             marks = os.path.join(tmp, "marks")
             os.makedirs(marks)
-            b = bundle.make_bundle(os.path.join(tmp, "B"), cfg_lines=["123456", "/Probe", "Probe"])
+            b = bundle.make_bundle(os.path.join(tmp, "B"), cfg_lines=["123456789", "/Probe", "Probe"])
             shutil.copy2(os.path.join(os.environ["VUR_BIN_DIR"], "gamewatch_probe"), b.path + "/Probe")
             with xserver.XServer(wm=True) as x:
                 env = {"GW_PROBE_DIR": marks, "GW_PROBE_SIGNALS": "1"}

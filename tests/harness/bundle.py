@@ -4,16 +4,17 @@
     b = bundle.make_bundle(tmpdir, manifest={"launch_at_once": True})
     result = b.run(timeout=30)            # runs <b.path>/Contents/MacOS/vur
 
-make_bundle(root, *, manifest=None, key_text="123456", cfg_lines=None, raw_cfg=None,
+make_bundle(root, *, manifest=None, key_text="123456789", cfg_lines=None, raw_cfg=None,
             ui=True, raw_container=None, mask=DEFAULT_MASK) -> Bundle
 
   root           the bundle folder (made if missing); the bundle path is root itself.
   manifest       dict merged over DEFAULT_MANIFEST (see below); the container is built from
                  it with `$VUR_BIN_DIR/vurpack build` into Contents/Resources/vur_mac/vur.vur.
   key_text       the key text the container is built with (and line 1 of the default
-                 .cfg.txt). "123456" gives a 2-byte key, and any 1, 2, 4 or 8-byte key
-                 opens such a container: a wrong-key test needs a key of another length
-                 (e.g. "123456789", three bytes, against "12").
+                 .cfg.txt). "123456789" gives a 3-byte key; vurpack build refuses key
+                 texts whose key has 1, 2, 4 or 8 bytes (any key of that length would
+                 open the container), so a wrong-key test uses a key of another length
+                 (e.g. "12345" against "123456789"), or raw_container with scramble().
   cfg_lines      the lines of Contents/Resources/.cfg.txt, str (written as Mac Roman) or
                  bytes; default [key_text, "/Game", "Game"]; each line gets a "\\n".
   raw_cfg        bytes written as .cfg.txt instead of cfg_lines (CR LF, no final line feed,
@@ -292,7 +293,7 @@ def _cfg_bytes(lines):
     return out
 
 
-def make_bundle(root, *, manifest=None, key_text="123456", cfg_lines=None, raw_cfg=None,
+def make_bundle(root, *, manifest=None, key_text="123456789", cfg_lines=None, raw_cfg=None,
                 ui=True, raw_container=None, mask=DEFAULT_MASK):
     b = Bundle(root, key_text)
     os.makedirs(b.macos, exist_ok=True)

@@ -9,6 +9,7 @@
 #include "product/MemBuffer.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerWriter.h"
+#include "tools/vurpack/KeyText.h"
 #include "tools/vurpack/Manifest.h"
 
 namespace vurpack {
@@ -47,37 +48,49 @@ std::array<uint8_t, 8> RandomMask() {
 
 }  // namespace
 
-int Build(const std::string& manifestPath, const std::string& keyText, const std::string& out,
-          const std::optional<std::string>& maskHex) {
+std::optional<std::vector<uint8_t>> MakeContainer(const std::string& manifestPath,
+                                                  const std::string& keyText,
+                                                  const std::optional<std::string>& maskHex,
+                                                  std::string* error, Manifest* loaded) {
   std::array<uint8_t, 8> mask = RandomMask();
   if (maskHex) {
     const auto parsed = ParseMask(*maskHex);
     if (!parsed) {
-      return Fail("--mask needs 16 hex digits (8 bytes), got \"" + *maskHex + "\"");
+      *error = "--mask needs 16 hex digits (8 bytes), got \"" + *maskHex + "\"";
+      return std::nullopt;
     }
     mask = *parsed;
   }
-  if (keyText.size() > 762) {
-    return Fail("key text is over 762 characters");
+  if (const auto problem = KeyTextProblem(keyText)) {
+    *error = *problem;
+    return std::nullopt;
   }
-  const std::string key = BuildContainerKey(keyText);
-  if (key.empty()) {
-    return Fail("key text \"" + keyText + "\" gives an empty key");
-  }
-  std::string error;
-  const std::optional<Manifest> manifest = LoadManifest(manifestPath, &error);
+  const std::optional<Manifest> manifest = LoadManifest(manifestPath, error);
   if (!manifest) {
-    return Fail(error);
+    return std::nullopt;
   }
-  const std::vector<uint8_t> container = ScrambleContainer(EncodeRecord(*manifest), key, mask);
+  if (loaded != nullptr) *loaded = *manifest;
+  std::vector<uint8_t> container =
+      ScrambleContainer(EncodeRecord(*manifest), BuildContainerKey(keyText), mask);
   if (container.size() > static_cast<size_t>(MemBuffer::kCapacity)) {
-    return Fail("container would be " + std::to_string(container.size()) +
-                " bytes, over the 1048576-byte (1 MiB) limit");
+    *error = "container would be " + std::to_string(container.size()) +
+             " bytes, over the 1048576-byte (1 MiB) limit";
+    return std::nullopt;
+  }
+  return container;
+}
+
+int Build(const std::string& manifestPath, const std::string& keyText, const std::string& out,
+          const std::optional<std::string>& maskHex) {
+  std::string error;
+  const auto container = MakeContainer(manifestPath, keyText, maskHex, &error);
+  if (!container) {
+    return Fail(error);
   }
   platform::ErrorSlot writeError;
   // Written to a temporary file and renamed, so a failed build leaves no half container.
-  if (!g_file_set_contents(out.c_str(), reinterpret_cast<const char*>(container.data()),
-                           static_cast<gssize>(container.size()), writeError.out())) {
+  if (!g_file_set_contents(out.c_str(), reinterpret_cast<const char*>(container->data()),
+                           static_cast<gssize>(container->size()), writeError.out())) {
     return Fail("cannot write " + out + ": " + writeError.message());
   }
   return 0;

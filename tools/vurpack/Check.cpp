@@ -9,7 +9,7 @@
 
 namespace vurpack {
 
-int Check(const std::string& container, const std::string& keyText) {
+int Check(const std::string& container, const std::string& keyText, bool strict) {
   const ContainerReport report = ReportContainer(container, keyText);
   if (!report.accepted) {
     std::fprintf(stderr, "error: %s: %s\n", container.c_str(), report.error.c_str());
@@ -19,7 +19,7 @@ int Check(const std::string& container, const std::string& keyText) {
     std::fprintf(stderr, "warning: %s\n", warning.c_str());
   }
   std::printf("ok: %s (%zu warnings)\n", container.c_str(), report.warnings.size());
-  return 0;
+  return strict && !report.warnings.empty() ? 1 : 0;
 }
 
 int Dump(const std::string& container, const std::string& keyText, const std::string& out) {

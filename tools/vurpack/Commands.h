@@ -1,15 +1,51 @@
-// The three commands of vurpack, plus dump; each returns the process's exit status.
+// The commands of vurpack; each returns the process's exit status.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vurpack {
+
+struct Manifest;
 
 int Build(const std::string& manifest, const std::string& keyText, const std::string& out,
           const std::optional<std::string>& maskHex);
 int Inspect(const std::string& container, const std::string& keyText);
-int Check(const std::string& container, const std::string& keyText);
+int Check(const std::string& container, const std::string& keyText, bool strict = false);
 int Dump(const std::string& container, const std::string& keyText, const std::string& out);
+
+// The container bytes a manifest and a key text give, or nullopt with *error in one line
+// (a weak key text included). *loaded, when given, receives the manifest as read.
+std::optional<std::vector<uint8_t>> MakeContainer(const std::string& manifestPath,
+                                                  const std::string& keyText,
+                                                  const std::optional<std::string>& maskHex,
+                                                  std::string* error, Manifest* loaded = nullptr);
+
+struct BundleRequest {
+  std::string manifest;
+  std::string keyText;
+  std::string game;                      // an executable file or a <Name>.app folder
+  std::string out;                       // the bundle folder to make; must not exist
+  std::optional<std::string> icon;       // a PNG
+  std::optional<std::string> launcher;   // default: the one installed beside vurpack
+  std::optional<std::string> interfaceFile;
+  std::optional<std::string> maskHex;
+};
+int Bundle(const BundleRequest& request);
+
+// A bundle folder, checked step by step in the launcher's order of start-up.
+int CheckBundle(const std::string& bundle, bool strict);
+
+// A starting product in folder: manifest, strings, template skins, a stand-in game.
+int Init(const std::string& folder);
+
+struct PreviewRequest {
+  std::string source;                    // a manifest, a container or a bundle folder
+  std::optional<std::string> keyText;    // needed for a bare container
+  std::string out;
+};
+int Preview(const PreviewRequest& request);
 
 }  // namespace vurpack

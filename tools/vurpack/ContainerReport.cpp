@@ -8,6 +8,7 @@
 #include "platform/LittleEndian.h"
 #include "platform/TextCodec.h"
 #include "product/MemBuffer.h"
+#include "tools/vurpack/StringKeys.h"
 
 namespace vurpack {
 
@@ -112,8 +113,10 @@ void WarnRecord(const MemBuffer& buffer, ContainerReport* report) {
   }
   for (const std::string& key : ScreenKeys()) {
     if (record.table.find(key) == record.table.end()) {
-      report->warnings.push_back("string table lacks the key \"" + key +
-                                 "\" (the screens show \"String not Found\")");
+      const StringKey* entry = FindStringKey(key);
+      report->warnings.push_back("string table lacks the key \"" + key + "\" (" +
+                                 std::string(entry->where) + ": " + std::string(entry->meaning) +
+                                 "); it shows \"String not Found\"");
     }
   }
   WarnPicture("lower", record.lower, report->lowerProbe, kLowerWidth, kLowerHeight,
@@ -134,12 +137,11 @@ PictureProbe Probe(const MemBuffer& buffer, const product::PictureBlock& block) 
 }  // namespace
 
 const std::vector<std::string>& ScreenKeys() {
-  static const std::vector<std::string> keys = {
-      "clifyhalsub", "thxfjnew",   "thx",          "wesorryfnavb", "fnaval",      "tellafabg",
-      "ynmae",       "yemail",     "fname",        "femail",       "tellafrdetti", "tellafrexp",
-      "unabltosen",  "thfiunav",   "plzprvynam",   "plzprovalem",  "plzprvurfnam", "congrats",
-      "telafok",     "cnotsubem",  "cnrcminser",   "cannsu",       "funav",       "validemail",
-      "succsub",     "cnsm",       "cnrcmms"};
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> all;
+    for (const StringKey& entry : StringKeys()) all.emplace_back(entry.key);
+    return all;
+  }();
   return keys;
 }
 

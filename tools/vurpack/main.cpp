@@ -1,6 +1,7 @@
-// vurpack: the publisher's tool for product containers.
+// vurpack: the publisher's tool, from a starting product to a checked, shipped bundle.
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,54 +10,175 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vurpack build MANIFEST KEYTEXT OUT [--mask HEX16]\n"
-    "       vurpack inspect CONTAINER KEYTEXT\n"
-    "       vurpack check CONTAINER KEYTEXT\n"
-    "       vurpack dump CONTAINER KEYTEXT OUT   (writes the unscrambled block)\n";
+struct CommandHelp {
+  const char* usage;
+  const char* text;
+};
 
-int Usage() {
-  std::fputs(kUsage, stderr);
+const std::map<std::string, CommandHelp>& Helps() {
+  static const std::map<std::string, CommandHelp> helps = {
+      {"init", {"vurpack init DIR",
+                "Makes a starting product in DIR (made when missing; existing files are never\n"
+                "replaced): manifest.ini with every item commented, strings.txt with every key\n"
+                "and where it shows, lower.png (700x397) and upper.png (700x300) template skins\n"
+                "with each piece's rectangle and name drawn on it, and a stand-in game \"game\".\n"}},
+      {"build", {"vurpack build MANIFEST KEYTEXT OUT [--mask HEX16]",
+                 "Writes the container MANIFEST describes, scrambled for KEYTEXT (line 1 of the\n"
+                 "bundle's .cfg.txt). Refuses a key text without a group of digits and one whose\n"
+                 "key has 1, 2, 4 or 8 bytes. --mask fixes the 8 mask bytes for reproducible builds.\n"}},
+      {"bundle", {"vurpack bundle MANIFEST KEYTEXT --game PATH --out DIR [--icon PNG]\n"
+                  "               [--launcher FILE] [--ui FILE] [--mask HEX16]",
+                  "Makes the whole bundle folder DIR (it must not exist): Contents/MacOS/vur, the\n"
+                  "game (an executable file or a <Name>.app folder), Contents/Resources/.cfg.txt,\n"
+                  "VUR.ui, vur_mac/vur.vur, the icon as vur_mac/icon.png, and <id>.desktop. The\n"
+                  "launcher and VUR.ui come from beside vurpack unless --launcher / --ui name them.\n"}},
+      {"check", {"vurpack check BUNDLE [--strict]\n"
+                 "vurpack check CONTAINER KEYTEXT [--strict]",
+                 "A bundle folder: every step of the launcher's start-up, in its order; each fault is\n"
+                 "one line, \"error: FILE[:LINE]: what is wrong: what the player sees\". A container:\n"
+                 "whether the launcher accepts it. Exit 1 on an error; with --strict also on a warning.\n"}},
+      {"preview", {"vurpack preview MANIFEST|BUNDLE --out DIR\n"
+                   "vurpack preview CONTAINER KEYTEXT --out DIR",
+                   "Draws the start screen (plain, each hover, subscribed) and the tell-a-friend dialog\n"
+                   "(plain, each hover) with the launcher's own drawing code into PNGs in DIR, plus\n"
+                   "screen-zones.png and dialog-zones.png with the hover zones outlined. No display needed.\n"}},
+      {"inspect", {"vurpack inspect CONTAINER KEYTEXT",
+                   "Prints JSON of everything the launcher would read from the container.\n"}},
+      {"dump", {"vurpack dump CONTAINER KEYTEXT OUT",
+                "Writes the unscrambled block (header and record) to OUT.\n"}},
+  };
+  return helps;
+}
+
+constexpr const char* kOrder[] = {"init", "build", "bundle", "check", "preview", "inspect", "dump"};
+
+void PrintOverview(FILE* to) {
+  std::fputs("vurpack: the publisher's tool for vur bundles.\n\n", to);
+  for (const char* command : kOrder) {
+    std::string usage = Helps().at(command).usage;
+    // Continuation lines keep their place under the first line's words.
+    for (size_t at = usage.find('\n'); at != std::string::npos; at = usage.find('\n', at + 1)) {
+      usage.insert(at + 1, "  ");
+    }
+    std::fprintf(to, "  %s\n", usage.c_str());
+  }
+  std::fputs("\n'vurpack COMMAND --help' says more; docs/publishing.md walks through a whole bundle.\n", to);
+}
+
+int Usage(const std::string& command) {
+  const auto found = Helps().find(command);
+  if (found == Helps().end()) {
+    PrintOverview(stderr);
+  } else {
+    std::fprintf(stderr, "usage: %s\n", found->second.usage);
+  }
   return 2;
+}
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
+}
+
+// Takes "--name VALUE" out of args; false when the value is missing.
+bool TakeOption(std::vector<std::string>& args, const std::string& name, std::optional<std::string>* value) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != name) continue;
+    if (i + 1 >= args.size()) return false;
+    *value = args[i + 1];
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    return true;
+  }
+  return true;
+}
+
+bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == name) {
+      args.erase(args.begin() + static_cast<long>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool HasStrayOption(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg.size() > 1 && arg.rfind("--", 0) == 0) return true;
+  }
+  return false;
 }
 
 int RunBuild(std::vector<std::string> args) {
   std::optional<std::string> mask;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--mask") {
-      if (i + 1 >= args.size()) {
-        return Usage();
-      }
-      mask = args[i + 1];
-      args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-      break;
-    }
-  }
-  if (args.size() != 3) {
-    return Usage();
-  }
+  if (!TakeOption(args, "--mask", &mask) || args.size() != 3 || HasStrayOption(args)) return Usage("build");
   return vurpack::Build(args[0], args[1], args[2], mask);
+}
+
+int RunBundle(std::vector<std::string> args) {
+  vurpack::BundleRequest request;
+  std::optional<std::string> game, out;
+  if (!TakeOption(args, "--game", &game) || !TakeOption(args, "--out", &out) ||
+      !TakeOption(args, "--icon", &request.icon) || !TakeOption(args, "--launcher", &request.launcher) ||
+      !TakeOption(args, "--ui", &request.interfaceFile) || !TakeOption(args, "--mask", &request.maskHex) ||
+      !game || !out || args.size() != 2 || HasStrayOption(args)) {
+    return Usage("bundle");
+  }
+  request.manifest = args[0];
+  request.keyText = args[1];
+  request.game = *game;
+  request.out = *out;
+  return vurpack::Bundle(request);
+}
+
+int RunCheck(std::vector<std::string> args) {
+  const bool strict = TakeFlag(args, "--strict");
+  if (HasStrayOption(args)) return Usage("check");
+  if (args.size() == 1) return vurpack::CheckBundle(args[0], strict);
+  if (args.size() == 2) return vurpack::Check(args[0], args[1], strict);
+  return Usage("check");
+}
+
+int RunPreview(std::vector<std::string> args) {
+  vurpack::PreviewRequest request;
+  std::optional<std::string> out;
+  if (!TakeOption(args, "--out", &out) || !out || args.empty() || args.size() > 2 || HasStrayOption(args)) {
+    return Usage("preview");
+  }
+  request.source = args[0];
+  if (args.size() == 2) request.keyText = args[1];
+  request.out = *out;
+  return vurpack::Preview(request);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    return Usage();
+  std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
+  const std::string command = argc >= 2 ? argv[1] : "";
+  if (command == "--help" || command == "-h" || command == "help") {
+    if (!args.empty() && Helps().count(args[0]) > 0) {
+      const CommandHelp& help = Helps().at(args[0]);
+      std::printf("usage: %s\n\n%s", help.usage, help.text);
+    } else {
+      PrintOverview(stdout);
+    }
+    return 0;
   }
-  const std::string command = argv[1];
-  std::vector<std::string> args(argv + 2, argv + argc);
-  if (command == "build") {
-    return RunBuild(args);
+  const auto found = Helps().find(command);
+  if (found == Helps().end()) return Usage(command);
+  if (AsksForHelp(args)) {
+    std::printf("usage: %s\n\n%s", found->second.usage, found->second.text);
+    return 0;
   }
-  if (command == "inspect" && args.size() == 2) {
-    return vurpack::Inspect(args[0], args[1]);
-  }
-  if (command == "check" && args.size() == 2) {
-    return vurpack::Check(args[0], args[1]);
-  }
-  if (command == "dump" && args.size() == 3) {
-    return vurpack::Dump(args[0], args[1], args[2]);
-  }
-  return Usage();
+  if (command == "init") return args.size() == 1 && !HasStrayOption(args) ? vurpack::Init(args[0]) : Usage(command);
+  if (command == "build") return RunBuild(args);
+  if (command == "bundle") return RunBundle(args);
+  if (command == "check") return RunCheck(args);
+  if (command == "preview") return RunPreview(args);
+  if (command == "inspect" && args.size() == 2) return vurpack::Inspect(args[0], args[1]);
+  if (command == "dump" && args.size() == 3) return vurpack::Dump(args[0], args[1], args[2]);
+  return Usage(command);
 }

@@ -1,0 +1,248 @@
+// vurpack bundle: a manifest, a key text and a game in, a whole bundle folder out: the
+// launcher, the interface file, the launch configuration, the container, the game, and a
+// .desktop entry. The folder is made under a temporary name and renamed at the end, so a
+// failed run leaves nothing behind.
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ApplicationPath.h"
+#include "platform/TextCodec.h"
+#include "platform/UniqueHandle.h"
+#include "product/ProductIdentity.h"
+#include "tools/vurpack/Commands.h"
+#include "tools/vurpack/DesktopEntry.h"
+#include "tools/vurpack/InstalledFiles.h"
+#include "tools/vurpack/Manifest.h"
+
+namespace vurpack {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An icon is a small picture; anything larger is not one.
+constexpr uintmax_t kMaxIconBytes = 4 * 1024 * 1024;
+
+int Fail(const std::string& what) {
+  std::fprintf(stderr, "vurpack bundle: %s\n", what.c_str());
+  return 1;
+}
+
+struct Game {
+  std::string source;    // as given, without trailing slashes
+  std::string fileName;  // its last component: what goes into Contents/MacOS
+  std::string name;      // the name the system reports (line 3)
+  bool folder = false;
+};
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+bool FitsOnALine(const std::string& text) {
+  return text.find_first_of("\r\n") == std::string::npos;
+}
+
+std::optional<Game> ResolveGame(std::string path, std::string* error) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  std::string why;
+  const auto app = platform::ResolveApplication(path, &why);
+  if (!app) {
+    *error = "game " + path + ": " + why;
+    return std::nullopt;
+  }
+  if (!IsExecutableFile(app->executable)) {
+    *error = "game " + path + ": " + app->executable + " is not an executable file";
+    return std::nullopt;
+  }
+  Game game{path, fs::path(path).filename().string(), app->name, false};
+  game.folder = app->executable != path;
+  if (!FitsOnALine(game.fileName)) {
+    *error = "game " + path + ": its name holds a line break, which .cfg.txt cannot hold";
+    return std::nullopt;
+  }
+  return game;
+}
+
+std::optional<std::string> ReadIcon(const std::string& path, std::string* error) {
+  std::error_code code;
+  if (!fs::is_regular_file(path, code)) {
+    *error = "icon " + path + " is not a regular file";
+    return std::nullopt;
+  }
+  if (fs::file_size(path, code) > kMaxIconBytes) {
+    *error = "icon " + path + " is over 4 MiB";
+    return std::nullopt;
+  }
+  gchar* bytes = nullptr;
+  gsize length = 0;
+  if (!g_file_get_contents(path.c_str(), &bytes, &length, nullptr)) {
+    *error = "cannot read icon " + path;
+    return std::nullopt;
+  }
+  std::string data(bytes, length);
+  g_free(bytes);
+  const platform::GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
+  const bool decodes = loader != nullptr &&
+                       gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(data.data()),
+                                               data.size(), nullptr) &&
+                       gdk_pixbuf_loader_close(loader.get(), nullptr);
+  // A loader is closed either way before it goes.
+  if (loader != nullptr && !decodes) gdk_pixbuf_loader_close(loader.get(), nullptr);
+  if (!decodes) {
+    *error = "icon " + path + " is not a PNG picture that decodes";
+    return std::nullopt;
+  }
+  return data;
+}
+
+bool WriteFile(const fs::path& path, const std::string& data, fs::perms mode, std::string* error) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(data.data(), static_cast<std::streamsize>(data.size()));
+  file.close();
+  std::error_code code;
+  fs::permissions(path, mode, code);
+  if (!file || code) {
+    *error = "cannot write " + path.string();
+    return false;
+  }
+  return true;
+}
+
+bool CopyInto(const std::string& from, const fs::path& to, std::string* error) {
+  std::error_code code;
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, code);
+  if (code) {
+    *error = "cannot copy " + from + " to " + to.string() + ": " + code.message();
+    return false;
+  }
+  return true;
+}
+
+// Everything bundle needs, found and checked before the first file is written.
+struct Parts {
+  std::vector<uint8_t> container;
+  Manifest manifest;
+  Game game;
+  std::string launcher;
+  std::string interfaceFile;
+  std::optional<std::string> icon;
+  fs::path out;  // absolute
+};
+
+std::optional<Parts> GatherParts(const BundleRequest& request, std::string* error) {
+  Parts parts;
+  std::error_code code;
+  if (fs::exists(fs::symlink_status(request.out, code))) {
+    *error = request.out + " already exists; bundle makes a new folder (remove it or name another)";
+    return std::nullopt;
+  }
+  auto container = MakeContainer(request.manifest, request.keyText, request.maskHex, error, &parts.manifest);
+  if (!container) return std::nullopt;
+  parts.container = std::move(*container);
+  if (!FitsOnALine(request.keyText)) {
+    *error = "the key text holds a line break, which .cfg.txt cannot hold";
+    return std::nullopt;
+  }
+  auto game = ResolveGame(request.game, error);
+  if (!game) return std::nullopt;
+  parts.game = *game;
+  const auto launcher = request.launcher ? std::optional<std::string>(*request.launcher) : FindLauncher(error);
+  if (!launcher) return std::nullopt;
+  if (!IsExecutableFile(*launcher)) {
+    *error = "launcher " + *launcher + " is not an executable file";
+    return std::nullopt;
+  }
+  parts.launcher = *launcher;
+  const auto ui = request.interfaceFile ? std::optional<std::string>(*request.interfaceFile)
+                                        : FindInterfaceFile(*launcher, error);
+  if (!ui) return std::nullopt;
+  parts.interfaceFile = *ui;
+  if (request.icon) {
+    parts.icon = ReadIcon(*request.icon, error);
+    if (!parts.icon) return std::nullopt;
+  }
+  parts.out = fs::absolute(request.out, code).lexically_normal();
+  return parts;
+}
+
+std::string ConfigurationText(const BundleRequest& request, const Game& game) {
+  // Line 2 is appended to the bundle's path as it stands, so it starts with "/".
+  return request.keyText + "\n/Contents/MacOS/" + game.fileName + "\n" + game.name + "\n";
+}
+
+std::optional<std::string> EntryFor(const Parts& parts, std::string* error) {
+  const std::u16string* name = parts.manifest.productName.empty() ? nullptr : &parts.manifest.productName;
+  const product::Identity identity = product::IdentityOf(name);
+  DesktopEntryFields fields;
+  fields.name = name != nullptr ? platform::Utf16ToUtf8(*name) : identity.applicationId;
+  fields.executable = (parts.out / "Contents/MacOS/vur").string();
+  fields.icon = parts.icon ? (parts.out / "Contents/Resources/vur_mac" / product::kIconFileName).string()
+                           : std::string("applications-games");
+  fields.windowClass = identity.windowClass;
+  return DesktopEntryText(fields, error);
+}
+
+bool Assemble(const Parts& parts, const BundleRequest& request, const fs::path& root, std::string* error) {
+  const fs::path macos = root / "Contents/MacOS";
+  const fs::path resources = root / "Contents/Resources";
+  std::error_code code;
+  fs::create_directories(macos, code);
+  fs::create_directories(resources / "vur_mac", code);
+  if (code) {
+    *error = "cannot make folders in " + root.string() + ": " + code.message();
+    return false;
+  }
+  const auto entry = EntryFor(parts, error);
+  if (!entry) return false;
+  const fs::perms file = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                         fs::perms::others_read;
+  const fs::perms program = file | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const std::string container(parts.container.begin(), parts.container.end());
+  const product::Identity identity = product::IdentityOf(&parts.manifest.productName);
+  if (!CopyInto(parts.launcher, macos / "vur", error)) return false;
+  fs::permissions(macos / "vur", program, code);
+  return CopyInto(parts.game.source, macos / parts.game.fileName, error) &&
+         CopyInto(parts.interfaceFile, resources / "VUR.ui", error) &&
+         WriteFile(resources / ".cfg.txt", ConfigurationText(request, parts.game), file, error) &&
+         WriteFile(resources / "vur_mac/vur.vur", container, file, error) &&
+         (!parts.icon || WriteFile(resources / "vur_mac" / product::kIconFileName, *parts.icon, file, error)) &&
+         WriteFile(root / (identity.applicationId + ".desktop"), *entry, program, error);
+}
+
+}  // namespace
+
+int Bundle(const BundleRequest& request) {
+  std::string error;
+  const auto parts = GatherParts(request, &error);
+  if (!parts) return Fail(error);
+  std::error_code code;
+  fs::create_directories(parts->out.parent_path(), code);
+  std::string temporary = parts->out.string() + ".part-XXXXXX";
+  if (g_mkdtemp(temporary.data()) == nullptr) {
+    return Fail("cannot make a folder beside " + parts->out.string());
+  }
+  bool made = Assemble(*parts, request, temporary, &error);
+  if (made) {
+    fs::rename(temporary, parts->out, code);
+    made = !code;
+    if (code) error = "cannot rename " + temporary + " to " + parts->out.string() + ": " + code.message();
+  }
+  if (!made) {
+    std::error_code ignored;
+    fs::remove_all(temporary, ignored);
+    return Fail(error);
+  }
+  std::printf("bundle: %s (game %s, entry %s.desktop)\n", parts->out.c_str(), parts->game.name.c_str(),
+              product::IdentityOf(&parts->manifest.productName).applicationId.c_str());
+  return 0;
+}
+
+}  // namespace vurpack

@@ -1,0 +1,210 @@
+// vurpack check BUNDLE: the launcher's start-up walked step by step, in its own order,
+// over a bundle folder: the launcher, .cfg.txt, the container, the interface file, the
+// game. Each fault is one line naming the file (and line), what is wrong and what the
+// player would meet: an exit before any window, a screen with a missing picture, a Play
+// that starts nothing.
+#include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "launcher/LineReader.h"
+#include "platform/ApplicationPath.h"
+#include "platform/TextCodec.h"
+#include "product/ProductIdentity.h"
+#include "tools/vurpack/Commands.h"
+#include "tools/vurpack/ContainerReport.h"
+#include "tools/vurpack/InterfaceFileScan.h"
+#include "tools/vurpack/KeyText.h"
+#include "tools/vurpack/PictureProbe.h"
+
+namespace vurpack {
+
+namespace {
+
+constexpr const char* kExitsBeforeWindow = "the launcher exits 1 before any window";
+constexpr const char* kPlayStartsNothing = "Play starts nothing";
+
+class Findings {
+ public:
+  void Error(const std::string& where, const std::string& what, const std::string& seen) {
+    std::fprintf(stderr, "error: %s: %s: %s\n", where.c_str(), what.c_str(), seen.c_str());
+    ++m_errors;
+  }
+  void Warning(const std::string& where, const std::string& what) {
+    std::fprintf(stderr, "warning: %s: %s\n", where.c_str(), what.c_str());
+    ++m_warnings;
+  }
+  int errors() const { return m_errors; }
+  int warnings() const { return m_warnings; }
+
+ private:
+  int m_errors = 0;
+  int m_warnings = 0;
+};
+
+struct Paths {
+  std::string bundle, launcher, config, resources, container, interfaceFile, icon;
+  explicit Paths(std::string b) : bundle(std::move(b)) {
+    while (bundle.size() > 1 && bundle.back() == '/') bundle.pop_back();
+    launcher = bundle + "/Contents/MacOS/vur";
+    resources = bundle + "/Contents/Resources";
+    config = resources + "/.cfg.txt";
+    container = resources + "/vur_mac/vur.vur";
+    interfaceFile = resources + "/VUR.ui";
+    icon = resources + "/vur_mac/" + product::kIconFileName;
+  }
+};
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string Quoted(const std::u16string& text) {
+  return "\"" + platform::Utf16ToUtf8(text) + "\"";
+}
+
+void CheckLauncher(const Paths& p, Findings& f) {
+  if (!IsRegularFile(p.launcher)) {
+    f.Error(p.launcher, "missing", "there is no launcher to open the bundle with");
+  } else if (access(p.launcher.c_str(), X_OK) != 0) {
+    f.Error(p.launcher, "not executable", "the bundle does not open");
+  }
+}
+
+// The three lines, or nullopt when the file is not there to give them.
+std::optional<std::vector<std::u16string>> CheckConfiguration(const Paths& p, Findings& f) {
+  if (!IsRegularFile(p.config)) {
+    f.Error(p.config, "missing", std::string(kExitsBeforeWindow) + " (it has no key text)");
+    return std::nullopt;
+  }
+  std::vector<std::u16string> lines = ReadLaunchConfiguration(p.config);
+  if (lines[0].empty()) {
+    f.Error(p.config + ":1", "the key text is empty", kExitsBeforeWindow);
+    return std::nullopt;
+  }
+  return lines;
+}
+
+// The key text of line 1 as the launcher hands it on: back to its Mac Roman bytes.
+std::string KeyTextOf(const std::u16string& line) {
+  return platform::Utf16ToMacRoman(line).value_or(std::string());
+}
+
+std::optional<ContainerReport> CheckContainer(const Paths& p, const std::u16string& line1, Findings& f) {
+  const std::string keyText = KeyTextOf(line1);
+  if (!IsRegularFile(p.container)) {
+    f.Error(p.container, "missing", kExitsBeforeWindow);
+    return std::nullopt;
+  }
+  ContainerReport report = ReportContainer(p.container, keyText);
+  if (!report.accepted) {
+    std::string what = report.error;
+    if (report.error.rfind("checksum mismatch", 0) == 0) {
+      what = "does not open with the key text of .cfg.txt line 1 (" + report.error + ")";
+      if (!line1.empty() && line1.back() == u'\r') what += "; line 1 ends with a carriage return (CR LF line ends)";
+    }
+    f.Error(p.container, what, kExitsBeforeWindow);
+    return std::nullopt;
+  }
+  if (const auto weak = KeyTextProblem(keyText)) {
+    f.Warning(p.config + ":1", *weak);
+  }
+  for (const std::string& warning : report.warnings) f.Warning(p.container, warning);
+  return report;
+}
+
+void CheckInterfaceFile(const Paths& p, Findings& f) {
+  const std::string noScreen = "the start screen never opens and the launcher ends without starting the game";
+  if (!IsRegularFile(p.interfaceFile)) {
+    f.Error(p.interfaceFile, "missing", noScreen);
+    return;
+  }
+  std::string error;
+  const auto scan = ScanInterfaceFile(p.interfaceFile, &error);
+  if (!scan) {
+    f.Error(p.interfaceFile, "not a well-formed interface file (" + error + ")", noScreen);
+    return;
+  }
+  for (const std::string& part : MissingParts(*scan, "VUR")) {
+    f.Error(p.interfaceFile, "the start screen's window \"VUR\" lacks " + part, noScreen);
+  }
+  for (const std::string& part : MissingParts(*scan, "TellAFriend")) {
+    f.Warning(p.interfaceFile, "the dialog window \"TellAFriend\" lacks " + part +
+                                   ": the tell-a-friend dialog does not open");
+  }
+}
+
+void CheckGame(const Paths& p, const std::u16string& line2, const std::u16string& line3, Findings& f) {
+  const std::string where2 = p.config + ":2", where3 = p.config + ":3";
+  if (line2.empty() || line2.front() != u'/') {
+    f.Error(where2, "the game path " + Quoted(line2) + " does not start with \"/\"", kPlayStartsNothing);
+    return;
+  }
+  const std::optional<std::string> relative = platform::Utf16ToMacRoman(line2);
+  if (!relative) {
+    f.Error(where2, "the game path " + Quoted(line2) + " cannot be a file name", kPlayStartsNothing);
+    return;
+  }
+  std::string why;
+  const auto app = platform::ResolveApplication(p.bundle + *relative, &why);
+  if (!app) {
+    f.Error(where2, p.bundle + *relative + ": " + why, kPlayStartsNothing);
+    return;
+  }
+  if (!IsRegularFile(app->executable)) {
+    f.Error(where2, app->executable + " is missing", kPlayStartsNothing);
+    return;
+  }
+  if (access(app->executable.c_str(), X_OK) != 0) {
+    f.Error(where2, app->executable + " is not executable", kPlayStartsNothing);
+    return;
+  }
+  const std::u16string name = platform::MacRomanToUtf16(app->name);
+  if (line3 != name) {
+    f.Error(where3, "names the game " + Quoted(line3) + ", but the game at line 2 is " + Quoted(name),
+            "when the game ends the launcher complains on stderr that the names differ");
+  }
+}
+
+void CheckIcon(const Paths& p, Findings& f) {
+  if (!IsRegularFile(p.icon)) return;
+  gchar* bytes = nullptr;
+  gsize length = 0;
+  std::vector<uint8_t> data;
+  if (g_file_get_contents(p.icon.c_str(), &bytes, &length, nullptr)) {
+    data.assign(bytes, bytes + length);
+    g_free(bytes);
+  }
+  if (!ProbePicture(data).decodes) {
+    f.Warning(p.icon, "does not decode: the windows show the desktop's generic icon");
+  }
+}
+
+}  // namespace
+
+int CheckBundle(const std::string& bundle, bool strict) {
+  const Paths p(bundle);
+  Findings f;
+  CheckLauncher(p, f);
+  const auto lines = CheckConfiguration(p, f);
+  std::optional<ContainerReport> report;
+  if (lines) report = CheckContainer(p, (*lines)[0], f);
+  const bool atOnce = report && report->record && report->record->settings.launchAtOnce;
+  if (!atOnce) CheckInterfaceFile(p, f);
+  if (lines) CheckGame(p, (*lines)[1], (*lines)[2], f);
+  CheckIcon(p, f);
+  if (f.errors() > 0 || (strict && f.warnings() > 0)) {
+    std::fprintf(stderr, "vurpack check: %s: %d errors, %d warnings%s\n", p.bundle.c_str(), f.errors(),
+                 f.warnings(), strict && f.errors() == 0 ? " (--strict)" : "");
+    return 1;
+  }
+  std::printf("ok: %s (%d warnings)\n", p.bundle.c_str(), f.warnings());
+  return 0;
+}
+
+}  // namespace vurpack
