@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Before the toolkit starts: the program name (WM_CLASS instance and Wayland app id) and
-// the WM_CLASS class of every window made afterwards.
+// After the toolkit has started (it sets the class from the program name as it starts)
+// and before the first window: the program name (WM_CLASS instance and Wayland app id)
+// and the WM_CLASS class of every window made afterwards.
 void SetApplicationIdentity(const std::string& applicationId, const std::string& windowClass);
 
 // After the toolkit has started: the icon of every window made from now on, read from a

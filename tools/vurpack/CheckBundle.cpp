@@ -131,11 +131,10 @@ void CheckInterfaceFile(const Paths& p, Findings& f) {
     return;
   }
   for (const std::string& part : MissingParts(*scan, "VUR")) {
-    f.Error(p.interfaceFile, "the start screen's window \"VUR\" lacks " + part, noScreen);
+    f.Error(p.interfaceFile, part, noScreen);
   }
   for (const std::string& part : MissingParts(*scan, "TellAFriend")) {
-    f.Warning(p.interfaceFile, "the dialog window \"TellAFriend\" lacks " + part +
-                                   ": the tell-a-friend dialog does not open");
+    f.Warning(p.interfaceFile, part + ": the tell-a-friend dialog does not open");
   }
 }
 

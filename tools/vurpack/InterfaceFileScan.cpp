@@ -77,17 +77,18 @@ std::optional<InterfaceFileScan> ScanInterfaceFile(const std::string& path, std:
 
 std::vector<std::string> MissingParts(const InterfaceFileScan& scan, const std::string& window) {
   const auto found = scan.windows.find(window);
-  if (found == scan.windows.end()) return {"the window \"" + window + "\""};
+  if (found == scan.windows.end()) return {"has no window \"" + window + "\""};
   std::vector<std::string> missing;
+  const std::string named = "window \"" + window + "\" has no ";
   const winlayer::ControlId view = *winlayer::ParseControlId("mVue:101");
-  if (!Holds(found->second, view)) missing.push_back("its content view mVue:101");
+  if (!Holds(found->second, view)) missing.push_back(named + "content view mVue:101");
   if (window != "TellAFriend") return missing;
   for (int number : {4, 8, 15, 16}) {
     const bool any = std::any_of(found->second.begin(), found->second.end(), [&](const std::string& id) {
       const auto parsed = winlayer::ParseControlId(id);
       return parsed && parsed->number == number && !(*parsed == view);
     });
-    if (!any) missing.push_back("its field number " + std::to_string(number));
+    if (!any) missing.push_back(named + "field number " + std::to_string(number));
   }
   return missing;
 }

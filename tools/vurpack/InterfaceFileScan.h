@@ -16,8 +16,9 @@ struct InterfaceFileScan {
 // nullopt, with *error saying where, when the file cannot be read or is not well-formed.
 std::optional<InterfaceFileScan> ScanInterfaceFile(const std::string& path, std::string* error);
 
-// What the launcher looks up in window `window` and cannot find there, one phrase each
-// ("the content view mVue:101", "the field 1111:4"); empty when all is there.
+// What the launcher looks up in window `window` and cannot find, one phrase each
+// ("has no window \"VUR\"", "window \"TellAFriend\" has no field number 4"); empty when
+// all is there.
 std::vector<std::string> MissingParts(const InterfaceFileScan& scan, const std::string& window);
 
 }  // namespace vurpack
