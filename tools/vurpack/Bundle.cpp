@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "platform/ApplicationPath.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
 #include "product/ProductIdentity.h"
@@ -27,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // An icon is a small picture; anything larger is not one.
-constexpr uintmax_t kMaxIconBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxIconBytes = 4 * 1024 * 1024;
 
 int Fail(const std::string& what) {
   std::fprintf(stderr, "vurpack bundle: %s\n", what.c_str());
@@ -72,23 +73,13 @@ std::optional<Game> ResolveGame(std::string path, std::string* error) {
 }
 
 std::optional<std::string> ReadIcon(const std::string& path, std::string* error) {
-  std::error_code code;
-  if (!fs::is_regular_file(path, code)) {
-    *error = "icon " + path + " is not a regular file";
+  platform::RegularFileError why = platform::RegularFileError::kNone;
+  const auto bytes = platform::ReadRegularFile(path, kMaxIconBytes, &why);
+  if (!bytes) {
+    *error = "icon " + path + " " + platform::Describe(why);
     return std::nullopt;
   }
-  if (fs::file_size(path, code) > kMaxIconBytes) {
-    *error = "icon " + path + " is over 4 MiB";
-    return std::nullopt;
-  }
-  gchar* bytes = nullptr;
-  gsize length = 0;
-  if (!g_file_get_contents(path.c_str(), &bytes, &length, nullptr)) {
-    *error = "cannot read icon " + path;
-    return std::nullopt;
-  }
-  std::string data(bytes, length);
-  g_free(bytes);
+  std::string data(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   const platform::GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
   const bool decodes = loader != nullptr &&
                        gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(data.data()),

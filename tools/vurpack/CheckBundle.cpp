@@ -3,7 +3,6 @@
 // game. Each fault is one line naming the file (and line), what is wrong and what the
 // player would meet: an exit before any window, a screen with a missing picture, a Play
 // that starts nothing.
-#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "launcher/LineReader.h"
 #include "platform/ApplicationPath.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "product/ProductIdentity.h"
 #include "tools/vurpack/Commands.h"
@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kExitsBeforeWindow = "the launcher exits 1 before any window";
 constexpr const char* kPlayStartsNothing = "Play starts nothing";
+constexpr size_t kMaxIconBytes = 4 * 1024 * 1024;
 
 class Findings {
  public:
@@ -172,12 +173,11 @@ void CheckGame(const Paths& p, const std::u16string& line2, const std::u16string
 
 void CheckIcon(const Paths& p, Findings& f) {
   if (!IsRegularFile(p.icon)) return;
-  gchar* bytes = nullptr;
-  gsize length = 0;
+  const auto bytes = platform::ReadRegularFile(p.icon, kMaxIconBytes);
   std::vector<uint8_t> data;
-  if (g_file_get_contents(p.icon.c_str(), &bytes, &length, nullptr)) {
-    data.assign(bytes, bytes + length);
-    g_free(bytes);
+  if (bytes) {
+    const auto* first = reinterpret_cast<const uint8_t*>(bytes->data());
+    data.assign(first, first + bytes->size());
   }
   if (!ProbePicture(data).decodes) {
     f.Warning(p.icon, "does not decode: the windows show the desktop's generic icon");
