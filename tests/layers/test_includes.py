@@ -8,7 +8,8 @@ import unittest
 
 # Which folders each production folder may include. The arrows point one way:
 # launcher -> product -> winlayer -> platform; screens -> social -> winlayer. social reads
-# the settings object (product), the launcher's entry hands the screen to product.
+# the settings object (product), the launcher's entry hands the screen to product. The tool
+# reads a bundle's launch configuration with the launcher's own line reader.
 ALLOWED = {
     "platform": set(),
     "winlayer": {"platform"},
@@ -17,7 +18,7 @@ ALLOWED = {
     "screens": {"social", "product", "winlayer", "platform"},
     "launcher": {"screens", "social", "product", "winlayer", "platform"},
     "pivlet": {"platform"},
-    "tools": {"screens", "social", "product", "winlayer", "platform"},
+    "tools": {"launcher", "screens", "social", "product", "winlayer", "platform"},
     "demo": {"pivlet", "platform"},
 }
 # GTK and GDK are called only here (the plug-in and the demo game are programs of their own).

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "demo/skins/SkinDrawing.h"
-#include "demo/skins/SkinSheet.h"
+#include "tools/skins/SkinDrawing.h"
+#include "tools/skins/SkinSheet.h"
 #include "platform/UniqueHandle.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/StringKeys.h"

@@ -1,5 +1,5 @@
 // Drawing helpers of the skin generator.
-#include "demo/skins/SkinPainter.h"
+#include "tools/skins/SkinPainter.h"
 
 #include <algorithm>
 #include <string>

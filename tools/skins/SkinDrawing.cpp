@@ -2,12 +2,12 @@
 // picture the start screen and the tell-a-friend dialog cut out of it, each drawn and
 // labelled where the screens expect it. The demo's generator and vurpack's templates both
 // draw with it.
-#include "demo/skins/SkinDrawing.h"
+#include "tools/skins/SkinDrawing.h"
 
 #include <string>
 
-#include "demo/skins/SkinPainter.h"
-#include "demo/skins/SkinSheet.h"
+#include "tools/skins/SkinPainter.h"
+#include "tools/skins/SkinSheet.h"
 #include "platform/UniqueHandle.h"
 
 namespace skins {

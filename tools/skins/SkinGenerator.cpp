@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "demo/skins/SkinDrawing.h"
-#include "demo/skins/SkinSheet.h"
+#include "tools/skins/SkinDrawing.h"
+#include "tools/skins/SkinSheet.h"
 #include "platform/UniqueHandle.h"
 
 namespace skins {

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "demo/skins/SkinSheet.h"
+#include "tools/skins/SkinSheet.h"
 
 namespace skins {
 
