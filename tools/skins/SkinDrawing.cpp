@@ -96,15 +96,15 @@ std::string_view PieceCaption(std::string_view code) {
   return "";
 }
 
-void DrawPiece(cairo_t* cr, const ButtonPiece& piece, bool high) {
-  const Rect r = high ? Rect{piece.xHi, piece.yHi, piece.width, piece.height}
-                      : Rect{piece.xNormal, piece.yNormal, piece.width, piece.height};
+void DrawPiece(cairo_t* cr, const CodedPiece& coded, bool high) {
+  const ButtonPiece& p = coded.piece;
+  const Rect r = high ? Rect{p.xHi, p.yHi, p.width, p.height} : Rect{p.xNormal, p.yNormal, p.width, p.height};
   FillRect(cr, r, high ? Colour{0.95, 0.60, 0.10} : Colour{0.20, 0.35, 0.70});
   OutlineRect(cr, r, high ? Colour{1.0, 1.0, 0.8} : Colour{0.05, 0.08, 0.2});
   const Colour ink = high ? Colour{0.2, 0.05, 0.0} : kWhite;
   const double cx = r.x + r.width / 2.0;
-  CentredText(cr, piece.code, cx, r.y + 8, 7, r.width - 2, ink);
-  CentredText(cr, PieceCaption(piece.code), cx, r.y + r.height - 4, 11, r.width - 2, ink);
+  CentredText(cr, coded.code, cx, r.y + 8, 7, r.width - 2, ink);
+  CentredText(cr, PieceCaption(coded.code), cx, r.y + r.height - 4, 11, r.width - 2, ink);
 }
 
 void DrawLegend(cairo_t* cr) {
@@ -124,7 +124,7 @@ void DrawLower(cairo_t* cr, const SheetWords& words) {
   DrawSheetBackground(cr);
   DrawBand(cr);
   DrawScreenPictures(cr, words);
-  for (const ButtonPiece& piece : kDialogPieces) {
+  for (const CodedPiece& piece : kDialogPieces) {
     DrawPiece(cr, piece, false);
     DrawPiece(cr, piece, true);
   }

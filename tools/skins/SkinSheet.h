@@ -60,20 +60,14 @@ inline constexpr Rect kPanelButton = {screen::kPanelButtonHigh.x - kPanelLeft,
                                       screen::kPanelButtonHigh.y - kPanelTop,
                                       screen::kPanelButtonHigh.width, screen::kPanelButtonHigh.height};
 
-// One piece of a tell-a-friend button: its normal and highlighted sources share a size.
-struct ButtonPiece {
-  std::string_view code;  // short label; the legend says what it means
-  int xNormal;
-  int yNormal;
-  int xHi;
-  int yHi;
-  int width;
-  int height;
+// One piece of a tell-a-friend button as the dialog draws it, with a short code that the
+// sheet shows on it (the legend says what it means).
+struct CodedPiece {
+  std::string_view code;
+  ButtonPiece piece;  // its normal and highlighted sources share a size
 };
 
-constexpr ButtonPiece Coded(std::string_view code, const ::ButtonPiece& p) {
-  return {code, p.xNormal, p.yNormal, p.xHi, p.yHi, p.width, p.height};
-}
+constexpr CodedPiece Coded(std::string_view code, const ButtonPiece& piece) { return {code, piece}; }
 
 inline constexpr std::array kDialogPieces = {
     Coded("S1", taf::kSend[0]), Coded("S2", taf::kSend[1]), Coded("S3", taf::kSend[2]),
