@@ -136,6 +136,22 @@ class Install(unittest.TestCase):
                 xserver.wait_for(game_shows, "the demo game's window", screenrun.TIMEOUT)
                 self.assertEqual(s.wait_exit(), 0)
 
+    def test_installed_vurpack_bundles_with_the_installed_launcher(self):
+        vurpack = os.path.join(self.prefix, "bin/vurpack")
+        product = os.path.join(self.tmp.name, "product")
+        out = os.path.join(self.tmp.name, "Bundled")
+        self.assertEqual(run([vurpack, "init", product]).returncode, 0)
+        made = run([vurpack, "bundle", os.path.join(product, "manifest.ini"), "123456789",
+                    "--game", os.path.join(product, "game"), "--out", out])
+        self.assertEqual(made.returncode, 0, made.stderr)
+        for installed, bundled in (("lib/vur/vur", "Contents/MacOS/vur"),
+                                   ("share/vur/VUR.ui", "Contents/Resources/VUR.ui")):
+            with open(os.path.join(self.prefix, installed), "rb") as a, \
+                    open(os.path.join(out, bundled), "rb") as b:
+                self.assertEqual(a.read(), b.read(), bundled)
+        checked = run([vurpack, "check", out, "--strict"])
+        self.assertEqual(checked.returncode, 0, checked.stderr)
+
 
 class DebianPackage(unittest.TestCase):
     def test_the_package_holds_the_installed_files(self):
