@@ -18,8 +18,13 @@ int Check(const std::string& container, const std::string& keyText, bool strict)
   for (const std::string& warning : report.warnings) {
     std::fprintf(stderr, "warning: %s\n", warning.c_str());
   }
+  if (strict && !report.warnings.empty()) {
+    std::fprintf(stderr, "vurpack check: %s: %zu warnings (--strict)\n", container.c_str(),
+                 report.warnings.size());
+    return 1;
+  }
   std::printf("ok: %s (%zu warnings)\n", container.c_str(), report.warnings.size());
-  return strict && !report.warnings.empty() ? 1 : 0;
+  return 0;
 }
 
 int Dump(const std::string& container, const std::string& keyText, const std::string& out) {

@@ -96,6 +96,16 @@ std::string KeyTextOf(const std::u16string& line) {
   return platform::Utf16ToMacRoman(line).value_or(std::string());
 }
 
+// What the player sees of a picture the container warns about.
+std::string Consequence(const std::string& warning) {
+  if (warning.rfind("lower picture", 0) == 0) {
+    return ": the start screen lacks what it draws from it (the band, Play, the link and panel "
+           "buttons) and the tell-a-friend dialog its buttons";
+  }
+  if (warning.rfind("upper picture", 0) == 0) return ": the start screen lacks its artwork above the band";
+  return "";
+}
+
 std::optional<ContainerReport> CheckContainer(const Paths& p, const std::u16string& line1, Findings& f) {
   const std::string keyText = KeyTextOf(line1);
   if (!IsRegularFile(p.container)) {
@@ -115,7 +125,7 @@ std::optional<ContainerReport> CheckContainer(const Paths& p, const std::u16stri
   if (const auto weak = KeyTextProblem(keyText)) {
     f.Warning(p.config + ":1", *weak);
   }
-  for (const std::string& warning : report.warnings) f.Warning(p.container, warning);
+  for (const std::string& warning : report.warnings) f.Warning(p.container, warning + Consequence(warning));
   return report;
 }
 
