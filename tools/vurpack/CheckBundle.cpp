@@ -83,7 +83,15 @@ std::optional<std::vector<std::u16string>> CheckConfiguration(const Paths& p, Fi
     f.Error(p.config, "missing", std::string(kExitsBeforeWindow) + " (it has no key text)");
     return std::nullopt;
   }
-  std::vector<std::u16string> lines = ReadLaunchConfiguration(p.config);
+  const LaunchConfiguration config = ReadLaunchConfiguration(p.config);
+  if (config.tooLongLine != 0) {
+    f.Error(p.config + ":" + std::to_string(config.tooLongLine),
+            "longer than " + std::to_string(MaxLaunchConfigurationLine(config.tooLongLine - 1)) +
+                " bytes, more than that line can mean",
+            kExitsBeforeWindow);
+    return std::nullopt;
+  }
+  const std::vector<std::u16string>& lines = config.lines;
   if (lines[0].empty()) {
     f.Error(p.config + ":1", "the key text is empty", kExitsBeforeWindow);
     return std::nullopt;

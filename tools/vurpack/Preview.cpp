@@ -75,7 +75,7 @@ bool Resolve(const PreviewRequest& request, Source* source, std::string* error) 
   if (fs::is_directory(request.source, code)) {
     const std::string resources = request.source + "/Contents/Resources";
     source->container = resources + "/vur_mac/vur.vur";
-    source->keyText = platform::Utf16ToMacRoman(ReadLaunchConfiguration(resources + "/.cfg.txt")[0]).value_or("");
+    source->keyText = platform::Utf16ToMacRoman(ReadLaunchConfiguration(resources + "/.cfg.txt").lines[0]).value_or("");
     return true;
   }
   if (request.keyText) {
