@@ -278,7 +278,9 @@ class ToolTest(unittest.TestCase):
             keys = [l.split("=")[0] for l in f if l.strip() and not l.startswith("#")]
         with open(GUIDE) as f:
             guide = f.read()
-        self.assertEqual(sorted(keys), sorted(bundle.SCREEN_KEYS))
+        optional = [k for k in keys if k.startswith("acc")]
+        self.assertEqual(sorted(set(keys) - set(optional)), sorted(bundle.SCREEN_KEYS))
+        self.assertEqual(len(optional), 8)
         for key in keys:
             self.assertIn("| `%s` |" % key, guide)
         for name, size in (("lower.png", (700, 397)), ("upper.png", (700, 300))):

@@ -139,7 +139,9 @@ PictureProbe Probe(const MemBuffer& buffer, const product::PictureBlock& block) 
 const std::vector<std::string>& ScreenKeys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> all;
-    for (const StringKey& entry : StringKeys()) all.emplace_back(entry.key);
+    for (const StringKey& entry : StringKeys()) {
+      if (!entry.optional) all.emplace_back(entry.key);
+    }
     return all;
   }();
   return keys;

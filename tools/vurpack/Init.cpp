@@ -71,7 +71,8 @@ std::string StringsText() {
   std::string text =
       "# Every text the launcher shows, one key=value a line. \\n is a line break, \\t a tab.\n"
       "# \"%%s\" in a text takes a text argument, \"%s\" a byte-string one, in order; \"%%\"\n"
-      "# is a percent sign. A key left out shows \"String not Found\".\n";
+      "# is a percent sign. A key left out shows \"String not Found\", except the optional\n"
+      "# screen-reader names, which fall back to the English text given here.\n";
   for (const StringKey& entry : StringKeys()) {
     text += "\n# " + std::string(entry.where) + ": " + std::string(entry.meaning);
     if (!entry.arguments.empty()) text += "\n#   arguments: " + std::string(entry.arguments);

@@ -12,6 +12,8 @@ constexpr std::string_view kNotAvailableBox = "box in place of the tell-a-friend
 constexpr std::string_view kSignupBox = "newsletter sign-up box (the panel button while the edit box is there)";
 constexpr std::string_view kDialog = "tell-a-friend dialog";
 constexpr std::string_view kDialogBox = "box over the tell-a-friend dialog";
+constexpr std::string_view kReader = "screen readers, start screen (optional)";
+constexpr std::string_view kReaderDialog = "screen readers, tell-a-friend dialog (optional)";
 
 constexpr std::array kKeys = {
     StringKey{"clifyhalsub", kScreen, "the clickable text under the e-mail box, shown until the player has subscribed; a click marks them subscribed", "", "Click here if you have already subscribed"},
@@ -41,6 +43,16 @@ constexpr std::array kKeys = {
     StringKey{"telafok", "box over the start screen after a send", "text when the recommendation went through (caption \"congrats\")", "", "Your friend will hear about the game soon."},
     StringKey{"cnotsubem", "box over the start screen after a send", "caption when the recommendation failed", "", "Could not send the e-mail"},
     StringKey{"cnrcminser", "box over the start screen after a send", "text when the recommendation failed", "", "The mail server could not be reached.\\nPlease try again later."},
+    // Optional: the names screen readers give the picture buttons; without one the
+    // English text here is used.
+    StringKey{"accplay", kReader, "name of the Play button", "", "Play", true},
+    StringKey{"acclink", kReader, "name of the link button", "", "Visit the web site", true},
+    StringKey{"accsignup", kReader, "name of the sign-up box", "", "Your e-mail address", true},
+    StringKey{"accsubscribe", kReader, "name of the panel button while the sign-up box is there", "", "Subscribe", true},
+    StringKey{"acctellafriend", kReader, "name of the panel button once subscribed", "", "Tell a friend", true},
+    StringKey{"accsend", kReaderDialog, "name of the send button", "", "Send", true},
+    StringKey{"accdetails", kReaderDialog, "name of the details button", "", "Details", true},
+    StringKey{"accclose", kReaderDialog, "name of the close button", "", "Close", true},
 };
 
 }  // namespace

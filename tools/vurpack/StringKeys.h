@@ -14,6 +14,7 @@ struct StringKey {
   std::string_view meaning;
   std::string_view arguments;  // "" when it takes none
   std::string_view text;       // a starting text (the strings file's own escapes)
+  bool optional = false;       // a screen-reader name with a built-in default: never missed
 };
 
 std::span<const StringKey> StringKeys();
