@@ -213,7 +213,11 @@ void AwaitGameEnd(pid_t program, const sigset_t& childSignal) {
   sigemptyset(&childSignal);
   sigaddset(&childSignal, SIGCHLD);
   sigprocmask(SIG_BLOCK, &childSignal, nullptr);  // before the fork: no end can slip past
-  const pid_t program = fork();
+  // vfork: the program's process borrows the reaper's memory until its exec instead of
+  // copying a launcher-sized address space, which was most of the time from Play to the
+  // game. The child only makes system calls on its own copy of the signal table, files and
+  // folder, then execs or exits.
+  const pid_t program = vfork();
   if (program < 0) {
     SendFailure(statusFd, StartStep::kForkProgram, errno);
     _exit(127);
