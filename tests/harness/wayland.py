@@ -21,6 +21,7 @@ import subprocess
 import tempfile
 
 from harness import gui, xserver
+from harness.started import Started
 
 USER = "vurtest"
 TIMEOUT = gui.DEFAULT_TIMEOUT
@@ -69,7 +70,7 @@ def _unprivileged_user():
     return entry.pw_uid, entry.pw_gid
 
 
-class WaylandServer:
+class WaylandServer(Started):
     """with WaylandServer() as w: w.popen([...]); w.move_pointer(x, y); w.click()"""
 
     backend = "wayland"
@@ -83,13 +84,6 @@ class WaylandServer:
         self.env = None
         self.spawn_kw = {}
         self.size = None
-
-    def __enter__(self):
-        self.start()
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
     # --- the session -----------------------------------------------------------------
 

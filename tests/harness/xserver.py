@@ -10,6 +10,8 @@ import subprocess
 import time
 import unittest
 
+from harness.started import Started
+
 
 def wait_for(predicate, what, timeout=60, interval=0.02):
     """The predicate's first true value, looked at every interval seconds (and once more
@@ -35,7 +37,7 @@ def end_process(proc, grace=10):
             proc.wait()
 
 
-class XServer:
+class XServer(Started):
     """with XServer(wm=True) as x: subprocess.run(..., env=x.env)
 
     The desktop calls below (windows, activation, input, screenshots) have the same names
@@ -51,13 +53,6 @@ class XServer:
         self.openbox = None
         self.display = None
         self.env = None
-
-    def __enter__(self):
-        self.start()
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
     def start(self):
         # -displayfd lets Xvfb pick a free display and tell us which, with no race.

@@ -18,6 +18,7 @@ import subprocess
 
 from harness import xserver
 from harness.lines import LineProgram
+from harness.started import Started
 
 TIMEOUT = 30
 
@@ -61,7 +62,7 @@ class Image:
         return Image(width, height, b"".join(rows))
 
 
-class ScreenRun:
+class ScreenRun(Started):
     def __init__(self, x, b, env=None, dump_dir=None):
         self.x = x
         self.bundle = b
@@ -76,13 +77,6 @@ class ScreenRun:
         self.proc = None
         self.origin = None
         self.window = None
-
-    def __enter__(self):
-        self.start()
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
     def start(self):
         # The launcher may run as another user (the Wayland session's): the bundle and the
