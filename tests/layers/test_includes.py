@@ -1,6 +1,8 @@
 """The folders' #include lines keep the layers one way: no folder includes one above it or
 one that includes it back, and no GTK or GDK header reaches code above the window layer,
-directly or through a header of ours. Failures name the file and line that break it."""
+directly or through a header of ours. The folders' libraries link the same way, and no
+link list names a library twice (which is how a cycle gets closed). Failures name the
+file and line that break it."""
 import os
 import re
 import tempfile
@@ -137,9 +139,54 @@ def problems(root):
     return said
 
 
+LINK_CALL = re.compile(r"\b(vur_add_module|vur_add_unit_test|vur_add_fuzzer|"
+                       r"target_link_libraries)\(\s*([\w:]+)([^)]*)\)", re.S)
+
+
+def libraries(words):
+    """The words of a call that name libraries: no keywords, files or variables."""
+    return [w for w in words if not w.isupper() and "$" not in w and "/" not in w and
+            not w.endswith((".cpp", ".c", ".h", ".py"))]
+
+
+def link_problems(root):
+    """Links of the folders' libraries (vur_<folder>) that the arrows do not allow, and
+    link lists that name one library twice."""
+    said = []
+    for base, dirs, files in os.walk(root):
+        dirs[:] = sorted(d for d in dirs if not d.startswith((".", "build")))
+        if "CMakeLists.txt" not in files:
+            continue
+        path = os.path.relpath(os.path.join(base, "CMakeLists.txt"), root)
+        with open(os.path.join(root, path)) as f:
+            text = f.read()
+        for call in LINK_CALL.finditer(text):
+            line = text.count("\n", 0, call.start()) + 1
+            words = libraries(call.group(3).split())
+            twice = sorted({w for w in words if words.count(w) > 1})
+            if twice:
+                said.append("%s:%d: %s names %s more than once" %
+                            (path, line, call.group(2), ", ".join(twice)))
+            source = call.group(2)[len("vur_"):]
+            if call.group(1) not in ("vur_add_module", "target_link_libraries") or \
+                    source not in ALLOWED:
+                continue
+            for word in words:
+                target = word[len("vur_"):] if word.startswith("vur_") else None
+                if target in ALLOWED and target != source and target not in ALLOWED[source]:
+                    said.append("%s:%d: vur_%s links vur_%s: %s may use only %s" %
+                                (path, line, source, target, source,
+                                 ", ".join(sorted(ALLOWED[source])) or "nothing"))
+    return said
+
+
 class IncludeRulesTest(unittest.TestCase):
     def test_tree_keeps_its_layers(self):
         said = problems(os.environ["VUR_SOURCE_DIR"])
+        self.assertEqual(said, [], "\n" + "\n".join(said))
+
+    def test_libraries_link_the_same_way(self):
+        said = link_problems(os.environ["VUR_SOURCE_DIR"])
         self.assertEqual(said, [], "\n" + "\n".join(said))
 
 
@@ -178,6 +225,23 @@ class RulesCatchTest(unittest.TestCase):
          {"product/Old.cpp": '/* was:\n#include "screens/Show.h"\n*/\n// #include <gtk/gtk.h>\n'},
          []),
     ]
+
+    def test_cmake_cycle_and_repeat(self):
+        with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
+            for folder, text in {
+                "product": "vur_add_module(vur_product\n  SOURCES Vur.cpp\n  DEPS vur_winlayer)\n"
+                           "target_link_libraries(vur_product PUBLIC vur_screens)\n",
+                "tests": "vur_add_unit_test(t T.cpp\n  LIBS vur_product vur_screens vur_product)\n"
+                         "target_link_libraries(x PRIVATE vur_social vur_social)\n",
+            }.items():
+                os.makedirs(os.path.join(root, folder))
+                with open(os.path.join(root, folder, "CMakeLists.txt"), "w") as f:
+                    f.write(text)
+            self.assertEqual(link_problems(root), [
+                "product/CMakeLists.txt:4: vur_product links vur_screens: product may use only "
+                "platform, winlayer",
+                "tests/CMakeLists.txt:1: t names vur_product more than once",
+                "tests/CMakeLists.txt:3: x names vur_social more than once"])
 
     def check(self, change):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
