@@ -22,8 +22,8 @@ DEFAULT_TIMEOUT = 30
 
 
 class LineProgram:
-    """args run with env. stderr=None collects the standard error in `errors`; a file
-    takes it instead. spawn starts the process (a display session's popen, which may run
+    """args run with env. stdin True gives a pipe for send(), False /dev/null, None the
+    test's own. stderr=None collects the standard error in `errors`; a file takes it instead. spawn starts the process (a display session's popen, which may run
     it as the session's user); spawn_kw goes to it as well."""
 
     def __init__(self, args, env, stdin=True, stderr=None, spawn=subprocess.Popen,
@@ -32,7 +32,7 @@ class LineProgram:
         self.name = name or os.path.basename(self.args[0])
         self.proc = spawn(
             self.args, env=env, text=True, bufsize=1,
-            stdin=subprocess.PIPE if stdin else subprocess.DEVNULL,
+            stdin={True: subprocess.PIPE, False: subprocess.DEVNULL}.get(stdin, stdin),
             stdout=subprocess.PIPE, stderr=subprocess.PIPE if stderr is None else stderr,
             **(spawn_kw or {}))
         self.lines = []

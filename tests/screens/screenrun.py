@@ -83,7 +83,9 @@ class ScreenRun(Started):
         # folder around it, where tests keep their markers, become that user's.
         os.makedirs(self.bundle.config_home, exist_ok=True)
         self.x.share(os.path.dirname(os.path.abspath(self.bundle.path)))
-        self.program = LineProgram([self.bundle.vur], self.env, stdin=False, spawn=self.x.popen,
+        # The launcher keeps the test's stdin, as it always had: the Wayland road lost its
+        # pointer moves under load with /dev/null there.
+        self.program = LineProgram([self.bundle.vur], self.env, stdin=None, spawn=self.x.popen,
                                    name="launcher")
         self.proc = self.program.proc
 
