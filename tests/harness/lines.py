@@ -23,8 +23,9 @@ DEFAULT_TIMEOUT = 30
 
 class LineProgram:
     """args run with env. stdin True gives a pipe for send(), False /dev/null, None the
-    test's own. stderr=None collects the standard error in `errors`; a file takes it instead. spawn starts the process (a display session's popen, which may run
-    it as the session's user); spawn_kw goes to it as well."""
+    test's own. stderr=None collects the standard error in `errors`; a file takes it
+    instead. spawn starts the process (a display session's popen, which may run it as the
+    session's user); spawn_kw goes to it as well."""
 
     def __init__(self, args, env, stdin=True, stderr=None, spawn=subprocess.Popen,
                  spawn_kw=None, name=None):

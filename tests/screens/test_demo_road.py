@@ -30,7 +30,7 @@ SERVER = os.path.join(os.environ.get("VUR_SOURCE_DIR", ""), "demo", "server", "d
 
 class DemoServer(LineProgram):
     def __init__(self):
-        super().__init__([sys.executable, SERVER, "--port", "0"], None, stdin=False,
+        super().__init__([sys.executable, SERVER, "--port", "0"], None, stdin=None,
                          name="demo server")
         self.port = int(self.next_line().split()[2])
 
