@@ -137,7 +137,9 @@ gboolean OnMapped(GtkWidget* widget, GdkEvent*, gpointer) {
   int x = 0, y = 0;
   gdk_window_get_origin(gdk, &x, &y);
   std::ostringstream line;
-  line << "READY xid=0x" << std::hex << gdk_x11_window_get_xid(gdk) << std::dec << " x=" << x
+  // An X id only where there is one; Wayland tests find the window by the probe's pid.
+  const unsigned long xid = GDK_IS_X11_WINDOW(gdk) ? gdk_x11_window_get_xid(gdk) : 0;
+  line << "READY xid=0x" << std::hex << xid << std::dec << " x=" << x
        << " y=" << y << " w=" << gdk_window_get_width(gdk) << " h=" << gdk_window_get_height(gdk);
   PrintLine(line.str());
   return FALSE;

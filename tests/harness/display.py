@@ -52,3 +52,15 @@ def skip_unless_available():
     if is_wayland():
         return unittest.skipUnless(wayland.have_tools(), "sway, swaymsg or grim is missing")
     return unittest.skipUnless(xserver.have_tools("Xvfb", "xdotool"), "Xvfb or xdotool is missing")
+
+
+class DisplayTestCase(unittest.TestCase):
+    """A test class whose tests share one display of the chosen backend (self.x)."""
+
+    wm = True
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.x = open_display(wm=cls.wm)
+        cls.addClassCleanup(cls.x.stop)

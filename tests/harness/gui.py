@@ -32,11 +32,15 @@ class Probe(LineProgram):
     """bin/vurprobe: a window of an interface file whose procedure prints each message."""
 
     def __init__(self, xserver, ui_file, window, *options):
-        super().__init__([bin_path("vurprobe"), ui_file, window] + list(options), xserver.env)
+        super().__init__([xserver.program("vurprobe"), xserver.share_file(ui_file), window] +
+                         list(options), xserver.env, spawn_kw=xserver.spawn_kw)
         self.x = xserver
         ready = self.take_until("READY")[-1]
         fields = dict(f.split("=", 1) for f in ready.split()[1:])
         self.xid = int(fields["xid"], 16)
+        # The display's own handle of the window: the X id, or the compositor's id.
+        self.window = self.xid or wait_until(lambda: (xserver.windows_of(self.proc.pid) or [None])[0],
+                                             what="the probe's window")
         self.origin = (int(fields["x"]), int(fields["y"]))
         self.size = (int(fields["w"]), int(fields["h"]))
 

@@ -189,11 +189,18 @@ class WaylandServer(Started):
 
     def program(self, name):
         """A program of the build, copied where the session user may run it."""
-        target = os.path.join(self.runtime, "bin", name)
+        return self._copy(gui.bin_path(name), "bin")
+
+    def share_file(self, path):
+        """A file of the tree (an interface file), copied where the session user may read it."""
+        return self._copy(path, "files")
+
+    def _copy(self, path, folder):
+        target = os.path.join(self.runtime, folder, os.path.basename(path))
         if not os.path.exists(target):
             os.makedirs(os.path.dirname(target), exist_ok=True)
             os.chown(os.path.dirname(target), self.uid, self.gid)
-            shutil.copy2(gui.bin_path(name), target)
+            shutil.copy2(path, target)
             os.chown(target, self.uid, self.gid)
         return target
 

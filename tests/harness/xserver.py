@@ -104,6 +104,9 @@ class XServer(Started):
         """Programs run as ourselves here: nothing to hand over."""
         return path
 
+    def share_file(self, path):
+        return path
+
     def program(self, name):
         return os.path.join(os.environ.get("VUR_BIN_DIR", ""), name)
 

@@ -9,7 +9,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import bundle, xserver  # noqa: E402
+from harness import bundle, display  # noqa: E402
 
 import composition  # noqa: E402
 import screenrun  # noqa: E402
@@ -34,7 +34,8 @@ def subscribe_beforehand(b, name):
         f.write("[Preferences]\nVUR_%s_subscribed=1\n" % name)
 
 
-class Composition(xserver.XServerTestCase):
+@display.skip_unless_available()
+class Composition(display.DisplayTestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = self.tmp.name

@@ -1,6 +1,7 @@
 """The start screen's hover zones: each edge inside and outside by one pixel, at most one
 flag per move, a press before any move and the second press of a double click doing
-nothing, and the already-subscribed zone not tracked once subscribed."""
+nothing, and the already-subscribed zone not tracked once subscribed. Runs on the display
+backend the environment names (harness/display.py)."""
 import os
 import sys
 import tempfile
@@ -8,7 +9,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import bundle, xserver  # noqa: E402
+from harness import bundle, display  # noqa: E402
 
 import screenrun  # noqa: E402
 from test_screen_paint import subscribe_beforehand  # noqa: E402
@@ -43,7 +44,8 @@ def flags_for(point):
     return "".join(flags)
 
 
-class Zones(xserver.XServerTestCase):
+@display.skip_unless_available()
+class Zones(display.DisplayTestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
 
@@ -84,6 +86,8 @@ class Zones(xserver.XServerTestCase):
             self.assertEqual(s.move(570, 390), "0000")
             self.assertEqual(s.move(474, 387), "0000")
 
+    @unittest.skipIf(display.is_wayland(), "a Wayland client is told of a window shown under "
+                     "a resting pointer as of a move in: both are the pointer's entry alone")
     def test_press_before_any_move_does_nothing(self):
         b = self.make()
         # Learn where the screen opens, then let the next one open under the pointer.
@@ -93,7 +97,7 @@ class Zones(xserver.XServerTestCase):
             s.close_box()
             self.assertEqual(s.wait_exit(), 0)
         s = screenrun.ScreenRun(self.x, b)
-        s.xdo("mousemove", "--sync", origin[0] + 350, origin[1] + 405)
+        self.x.move_pointer(origin[0] + 350, origin[1] + 405)
         with s:
             s.wait_first_frame()
             self.assertEqual(s.origin, origin)
@@ -112,7 +116,7 @@ class Zones(xserver.XServerTestCase):
         with screenrun.ScreenRun(self.x, b) as s:
             s.wait_first_frame()
             self.assertEqual(s.move(120, 418), "0100")
-            s.xdo("click", "--repeat", "2", "--delay", "60", "1")
+            self.x.click(1, 2)
             s.wait_line(r"^vur: press 0100 ")
             # A later move is handled after both presses: by then only one press acted.
             self.assertEqual(s.move(*NEUTRAL), "0000")
