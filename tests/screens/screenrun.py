@@ -16,7 +16,7 @@ for one of those lines, a window, or a process, with a generous upper bound.
 import os
 import subprocess
 
-from harness import xserver
+from harness import gui, xserver
 from harness.lines import LineProgram
 from harness.started import Started
 
@@ -183,6 +183,10 @@ class ScreenRun(Started):
         self.x.activate(window)
         self.x.key("Return")
         self.wait_window_gone(window)
+        # The screen is in front again before the player goes on; input sent earlier
+        # would meet the front gate shut.
+        gui.wait_until(lambda: self.x.active_window() == self.window, TIMEOUT,
+                       "the start screen in front again")
 
     def close_box(self, window=None):
         """Asks the window manager to close the window, as its close box does."""
