@@ -183,10 +183,10 @@ class ScreenRun(Started):
         self.x.activate(window)
         self.x.key("Return")
         self.wait_window_gone(window)
-        # The screen is in front again before the player goes on; input sent earlier
-        # would meet the front gate shut.
-        gui.wait_until(lambda: self.x.active_window() == self.window, TIMEOUT,
-                       "the start screen in front again")
+        # The launcher (the screen, or the dialog the box came from) is in front again
+        # before the player goes on; input sent earlier would meet the front gate shut.
+        gui.wait_until(lambda: self.x.active_window() in self.visible_windows(), TIMEOUT,
+                       "a window of the launcher in front again")
 
     def close_box(self, window=None):
         """Asks the window manager to close the window, as its close box does."""
