@@ -1,6 +1,8 @@
 // The launcher's entry: read the launch configuration, build the settings object (which
 // shows the start screen unless the product launches at once), start the game when asked
 // to and wait until it has ended, then tear down.
+#include <malloc.h>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ void RefuseLongLine(const std::string& configPath, int line) {
 int main() {
   // Before anything changes it: the game must start with the signal state we were given.
   platform::RecordStartingSignals();
+  // The few threads the launcher has (its picture worker, the toolkit's own) allocate little
+  // and seldom: one shared heap costs them nothing and spares a heap of their own each.
+  mallopt(M_ARENA_MAX, 1);
   const std::string configPath = platform::MainBundlePath() + "/Contents/Resources/.cfg.txt";
   const LaunchConfiguration config = ReadLaunchConfiguration(configPath);
   if (config.tooLongLine != 0) {

@@ -102,6 +102,15 @@ bool MemBuffer::Allocate(size_t used) {
   return true;
 }
 
+void MemBuffer::DropSpare() {
+  SpareBuffer& spare = Spare();
+  const std::lock_guard<std::mutex> hold(spare.lock);
+  if (spare.data != nullptr) {
+    const size_t guard = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    munmap(std::exchange(spare.data, nullptr) - guard, static_cast<size_t>(kCapacity) + 2 * guard);
+  }
+}
+
 void MemBuffer::Release() {
   if (m_data == nullptr) {
     return;

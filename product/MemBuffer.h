@@ -47,6 +47,8 @@ class MemBuffer {
   std::span<const unsigned char> Bytes() const;
   // Releases the buffer early (the settings object does so once the record is read).
   void Release();
+  // Gives back the buffer a release keeps for the next load, once no more loads will come.
+  static void DropSpare();
 
   // Layout as the format gives it.
   char m_scratch[kScratchSize] = {};

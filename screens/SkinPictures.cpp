@@ -40,8 +40,10 @@ void SkinPictureLoad::Run() {
   if (!buffer.Init("vur_mac\\vur.vur", m_key.c_str())) return;
   m_upper = DecodeRange(buffer, m_ranges.upperOffset, m_ranges.upperLength);
   m_lower = DecodeRange(buffer, m_ranges.lowerOffset, m_ranges.lowerLength);
-  // The container's megabyte is not needed once both pictures are decoded.
+  // The container's megabyte is not needed once both pictures are decoded, and this is the
+  // run's last load.
   buffer.Release();
+  MemBuffer::DropSpare();
 }
 
 void SkinPictureLoad::Finish(CGContextRef* upper, CGContextRef* lower) {

@@ -281,6 +281,11 @@ TEST(MemBuffer, AReusedBufferReadsAsZerosPastTheNewEnd) {
     ASSERT_TRUE(second.InitFromPath(shortPath, kKey.c_str())) << before;
     EXPECT_TRUE(tailIsZero(second)) << before;
   }
+  // Once the kept buffer is given back, a load makes a fresh one.
+  MemBuffer::DropSpare();
+  MemBuffer fresh;
+  ASSERT_TRUE(fresh.InitFromPath(shortPath, kKey.c_str()));
+  EXPECT_TRUE(tailIsZero(fresh));
 }
 
 TEST(MemBuffer, Utf16TextIsCutAt65536Units) {
