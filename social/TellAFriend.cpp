@@ -49,6 +49,9 @@ void OnMouseMove(WindowRef window, long lParam) {
   Track(window, g_bTaFDlgCloseHI, kCloseZone, x, y);
 }
 
+// The drawn close button, and the close box the window manager draws.
+void Close(WindowRef window) { EndDialog(window, 0); }
+
 // The commands the drawn buttons send with WM_COMMAND when pressed by key; the fields'
 // control numbers are below them.
 enum : int { kSendCommand = 1001, kDetailsCommand = 1002, kCloseCommand = 1003 };
@@ -64,7 +67,7 @@ void OnPress(WindowRef window) {
   } else if (g_bTaFDlgInfoHI) {
     ShowDetails(window);
   } else if (g_bTaFDlgCloseHI) {
-    EndDialog(window, 0);
+    Close(window);
   }
 }
 
@@ -72,7 +75,7 @@ void OnCommand(WindowRef window, unsigned long command) {
   switch (command) {
     case kSendCommand: SendTellAFriend(window); break;
     case kDetailsCommand: ShowDetails(window); break;
-    case kCloseCommand: EndDialog(window, 0); break;
+    case kCloseCommand: Close(window); break;
     default: break;
   }
 }
@@ -138,6 +141,9 @@ int TellAFriendProc(WindowRef window, unsigned long message, unsigned long wPara
       break;
     case WM_COMMAND:
       OnCommand(window, wParam);
+      break;
+    case WM_CLOSE:
+      Close(window);
       break;
     default:
       break;

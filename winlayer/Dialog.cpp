@@ -6,7 +6,9 @@
 
 #include "winlayer/DialogHandlers.h"
 #include "winlayer/DialogLoop.h"
+#include "winlayer/EditControl.h"
 #include "winlayer/InterfaceFile.h"
+#include "winlayer/ModalWindowHints.h"
 
 WndProc theDProc = nullptr;
 int ModalDialogIsDone = kNoDialogResult;
@@ -17,10 +19,11 @@ constexpr int kCannotRun = -1;
 
 void PlaceOnParent(VurWindow* dialog, WindowRef parent) {
   GtkWindow* parentWindow = parent != nullptr ? parent->window : nullptr;
-  gtk_window_set_transient_for(dialog->window, parentWindow);
+  winlayer::MarkModalWindow(dialog->window, parentWindow);
   gtk_window_set_position(dialog->window,
                           parentWindow ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
-  gtk_window_set_modal(dialog->window, TRUE);
+  // The close box reaches the procedure as WM_CLOSE (DialogHandlers.cpp).
+  gtk_window_set_deletable(dialog->window, TRUE);
 }
 
 // From set-up to disposal; the result is whatever ModalDialogIsDone holds at the end.
@@ -57,6 +60,8 @@ int DialogBoxFromFile(const std::string& uiPath, const char* windowName, WindowR
                       WndProc proc) {
   if (proc == nullptr) return kCannotRun;
   ModalDialogIsDone = kNoDialogResult;
+  // Fields declared in the interface file take the look of the screen's edit box.
+  winlayer::InstallEditStyle();
   VurWindow* dialog = winlayer::LoadWindowFromFile(uiPath, windowName);
   if (dialog == nullptr) return kCannotRun;
   PlaceOnParent(dialog, parent);

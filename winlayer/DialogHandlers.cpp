@@ -1,7 +1,7 @@
 // What a dialog procedure receives: presses (double-click message first), moves with no
-// button down, control hits, command events and paint requests; keys only as its focus
-// ring turns them into presses (FocusKeys.h); no releases, drags, close box or window
-// changes.
+// button down, control hits, command events, the close box (WM_CLOSE) and paint
+// requests; keys only as its focus ring turns them into presses (FocusKeys.h); no
+// releases, drags or window changes.
 #include "winlayer/DialogHandlers.h"
 
 #include "winlayer/Dialog.h"
@@ -55,9 +55,13 @@ gboolean OnKey(GtkWidget*, GdkEventKey* key, gpointer run) {
   return winlayer::HandleFocusKey(DialogOf(run), key->keyval, key->state) ? TRUE : FALSE;
 }
 
-// The close box, if the window manager offers one anyway, is not translated and does
-// not close the dialog: only the procedure ends it.
-gboolean KeepOpen(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
+// The close box the window manager draws is WM_CLOSE to the procedure, which ends the
+// dialog as its own close button does; the toolkit never destroys the window for it.
+gboolean OnCloseBox(GtkWidget*, GdkEvent*, gpointer run) {
+  VurWindow* dialog = DialogOf(run);
+  if (theDProc != nullptr && dialog != nullptr) theDProc(dialog, WM_CLOSE, 0, 0);
+  return TRUE;
+}
 
 // A dialog window destroyed from outside must not leave its loop running.
 void OnDestroyed(GtkWidget*, gpointer run) { winlayer::EndModal(DialogOf(run)); }
@@ -138,7 +142,7 @@ bool AttachDialogHandlers(ModalRun& run) {
   // Presses and moves over the painted area must reach the dialog's window at all.
   gtk_widget_add_events(toplevel, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK |
                                       GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
-  g_signal_connect(toplevel, "delete-event", G_CALLBACK(KeepOpen), &run);
+  g_signal_connect(toplevel, "delete-event", G_CALLBACK(OnCloseBox), &run);
   g_signal_connect(toplevel, "key-press-event", G_CALLBACK(OnKey), &run);
   g_signal_connect(toplevel, "destroy", G_CALLBACK(OnDestroyed), &run);
   ConnectButtons(toplevel, &run);

@@ -24,9 +24,11 @@ constexpr const char* kStyle =
     "}"
     "entry.vur-edit:focus { border-color: #3a6ea5; }";
 
-void InstallStyle() {
+}  // namespace
+
+void InstallEditStyle() {
   static bool installed = false;
-  if (installed) return;
+  if (installed || gdk_screen_get_default() == nullptr) return;
   const platform::GObjectPtr<GtkCssProvider> provider(gtk_css_provider_new());
   gtk_css_provider_load_from_data(provider.get(), kStyle, -1, nullptr);
   // The screen keeps its own reference.
@@ -35,6 +37,8 @@ void InstallStyle() {
                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   installed = true;
 }
+
+namespace {
 
 // The overlay that holds the content view, made around it when there is none.
 GtkOverlay* OverlayOf(GtkWidget* view) {
@@ -57,7 +61,7 @@ ControlRef CreateEditControl(WindowRef window, const ControlFrame& frame) {
       gtk_widget_get_parent(window->contentView) == nullptr) {
     return nullptr;
   }
-  InstallStyle();
+  InstallEditStyle();
   GtkOverlay* overlay = OverlayOf(window->contentView);
   GtkWidget* entry = gtk_entry_new();
   gtk_style_context_add_class(gtk_widget_get_style_context(entry), kStyleClass);

@@ -22,6 +22,10 @@ struct ControlFrame {
 // an edit box: plain dark text on white. Null when the window has no content view.
 ControlRef CreateEditControl(WindowRef window, const ControlFrame& frame);
 
+// Makes the look above available to every entry carrying the style class "vur-edit", such
+// as the fields a dialog's interface file declares; once per process.
+void InstallEditStyle();
+
 // Destroys control; null is ignored.
 void DestroyControl(ControlRef control);
 

@@ -6,12 +6,18 @@
 
 #include "platform/TextCodec.h"
 #include "winlayer/DialogLoop.h"
+#include "winlayer/ModalWindowHints.h"
+#include "winlayer/StopIcon.h"
 #include "winlayer/TextBound.h"
+#include "winlayer/Window.h"
 
 namespace {
 
 constexpr int kDefaultButton = 1;
 constexpr int kCancelButton = 2;
+// Some 50 characters a line: the toolkit's own width for a box's text, which fits any
+// screen; a word longer than that is broken where the line ends.
+constexpr int kLineChars = 50;
 
 struct AlertRun {
   GMainLoop* loop = nullptr;
@@ -39,7 +45,30 @@ GtkWindow* AlertParent() {
     if (gtk_window_is_active(GTK_WINDOW(item->data))) active = GTK_WINDOW(item->data);
   }
   g_list_free(toplevels);
+  if (active == nullptr) {
+    if (VurWindow* main = winlayer::MainWindow()) active = main->window;
+  }
   return active;
+}
+
+void WrapAnywhere(GtkWidget* widget, gpointer) {
+  if (!GTK_IS_LABEL(widget)) return;
+  GtkLabel* label = GTK_LABEL(widget);
+  gtk_label_set_line_wrap(label, TRUE);
+  gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD_CHAR);
+  gtk_label_set_max_width_chars(label, kLineChars);
+}
+
+// The icon goes before the texts, in the row that holds them.
+void AddStopIcon(GtkMessageDialog* alert) {
+  GtkWidget* texts = gtk_message_dialog_get_message_area(alert);
+  GtkWidget* row = texts != nullptr ? gtk_widget_get_parent(texts) : nullptr;
+  if (!GTK_IS_BOX(row)) return;
+  GtkWidget* icon = winlayer::NewStopIcon();
+  gtk_widget_set_valign(icon, GTK_ALIGN_START);
+  gtk_box_pack_start(GTK_BOX(row), icon, FALSE, FALSE, 0);
+  gtk_box_reorder_child(GTK_BOX(row), icon, 0);
+  gtk_widget_show(icon);
 }
 
 GtkWidget* MakeAlert(const std::u16string& text, const std::u16string& caption, bool yesNo) {
@@ -52,6 +81,10 @@ GtkWidget* MakeAlert(const std::u16string& text, const std::u16string& caption, 
                                             GTK_BUTTONS_NONE, "%s", headline.c_str());
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(alert), "%s",
                                            explanation.c_str());
+  gtk_container_foreach(GTK_CONTAINER(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(alert))),
+                        WrapAnywhere, nullptr);
+  AddStopIcon(GTK_MESSAGE_DIALOG(alert));
+  winlayer::MarkModalWindow(GTK_WINDOW(alert), gtk_window_get_transient_for(GTK_WINDOW(alert)));
   if (yesNo) {
     // The default button goes last, at the trailing edge, with the cancel button before it.
     gtk_dialog_add_button(GTK_DIALOG(alert), "No", kCancelButton);

@@ -43,12 +43,17 @@ void TextOut(CGContextRef target, int x, int y, const std::u16string* text, int 
   const std::u16string shown = winlayer::BoundText(*text, winlayer::kDrawnTextLimit);
   PangoLayoutHolder layout = MakeTextLayout(target, shown, style);
   if (!layout) return;
-  int penX = x;
-  if (g_TextAlign == kAlignCentre) penX = x - TextInkWidth(layout.get()) / 2;
   cairo_save(target);
   cairo_set_source_rgba(target, style.red, style.green, style.blue, 1.0);
-  cairo_move_to(target, penX, y);
-  pango_cairo_show_layout_line(target, pango_layout_get_line_readonly(layout.get(), 0));
+  // A line break starts a new line below, each line centred on its own when centring.
+  const std::vector<int> baselines = LineBaselines(layout.get());
+  for (size_t line = 0; line < baselines.size(); ++line) {
+    const int index = static_cast<int>(line);
+    int penX = x;
+    if (g_TextAlign == kAlignCentre) penX = x - TextInkWidth(layout.get(), index) / 2;
+    cairo_move_to(target, penX, y + baselines[line]);
+    pango_cairo_show_layout_line(target, pango_layout_get_line_readonly(layout.get(), index));
+  }
   cairo_new_path(target);  // leave no current point behind for the caller's drawing
   cairo_restore(target);
 }

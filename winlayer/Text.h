@@ -18,8 +18,9 @@ void SetTextFont(const char* fullName, int size);
 
 // Draws the whole string in g_style into target; (x, y) is the start of the baseline.
 // A string of more than 512 UTF-16 units (far wider than the screen) is cut there and
-// ends in an ellipsis (winlayer/TextBound.h). length is not used. A null target or text draws nothing. Characters the font lacks
-// are drawn from another font.
+// ends in an ellipsis (winlayer/TextBound.h). length is not used. A null target or text
+// draws nothing. Characters the font lacks are drawn from another font. A line break
+// starts the next line one line height below, from the same x (or centred on it).
 void TextOut(CGContextRef target, int x, int y, const std::u16string* text, int length);
 inline void TextOut(CGContextRef target, int x, int y, const std::u16string& text,
                     int length) {

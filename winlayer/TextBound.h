@@ -16,7 +16,7 @@ struct TextLimit {
 };
 
 // One line of the 700-pixel screen holds some 230 characters of the smallest text drawn;
-// TextOut draws a line break as a character, so lines are not counted.
+// the units bound the lines TextOut starts at line breaks too.
 inline constexpr TextLimit kDrawnTextLimit{512, 0};
 // A box's explanation and headline: GtkMessageDialog wraps at about 50 characters.
 inline constexpr TextLimit kBoxTextLimit{600, 16};

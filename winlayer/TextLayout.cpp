@@ -42,17 +42,29 @@ PangoLayoutHolder MakeTextLayout(cairo_t* target, std::u16string_view text,
   pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()),
                                      kTextResolution);
   pango_layout_context_changed(layout.get());
-  // One run on one line, as the text was given: a line break is drawn, not applied.
-  pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
+  // No width: a line ends only where the text has a line break.
   pango_layout_set_font_description(layout.get(), DescriptionFor(style).get());
   const std::string utf8 = platform::Utf16ToUtf8(text);
   pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
   return layout;
 }
 
-int TextInkWidth(PangoLayout* layout) {
+int TextInkWidth(PangoLayout* layout, int line) {
+  PangoLayoutLine* wanted = pango_layout_get_line_readonly(layout, line);
+  if (wanted == nullptr) return 0;
   PangoRectangle ink{};
-  pango_layout_line_get_pixel_extents(pango_layout_get_line_readonly(layout, 0), &ink,
-                                      nullptr);
+  pango_layout_line_get_pixel_extents(wanted, &ink, nullptr);
   return ink.width;
+}
+
+std::vector<int> LineBaselines(PangoLayout* layout) {
+  std::vector<int> baselines;
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  if (iter == nullptr) return baselines;
+  const int first = pango_layout_iter_get_baseline(iter);
+  do {
+    baselines.push_back(PANGO_PIXELS(pango_layout_iter_get_baseline(iter) - first));
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  return baselines;
 }

@@ -5,7 +5,7 @@
 //
 //   dialog_probe SKIN.png TESTS.ui      (placed in <bundle>/Contents/MacOS/)
 // Commands: "dialog FILE NAME MODE" (FILE "bundle" takes the bundle's interface file),
-//           "box STYLE", "box-long UNITS", "quit".
+//           "box STYLE", "box-long UNITS", "box-word UNITS", "quit".
 #include <gtk/gtk.h>
 #include <glib-unix.h>
 #include <unistd.h>
@@ -258,6 +258,22 @@ void DescribeButtons(GtkWidget* widget, gpointer alert) {
   if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), DescribeButtons, alert);
 }
 
+// The icon: where it lies on the screen and whether the theme gave it or it was drawn.
+void DescribeIcon(GtkWidget* widget, gpointer alert) {
+  if (GTK_IS_IMAGE(widget) && gtk_widget_get_visible(widget)) {
+    // The box names its icon by where it came from: the theme's icon name, or "drawn".
+    const std::string kind = gtk_widget_get_name(widget);
+    gint x = 0, y = 0, left = 0, top = 0;
+    gtk_widget_translate_coordinates(widget, GTK_WIDGET(alert), 0, 0, &x, &y);
+    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(alert)), &left, &top);
+    Say("alert-icon " + kind + " " + std::to_string(left + x) + " " + std::to_string(top + y) +
+        " " + std::to_string(gtk_widget_get_allocated_width(widget)) + " " +
+        std::to_string(gtk_widget_get_allocated_height(widget)));
+    return;
+  }
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), DescribeIcon, alert);
+}
+
 void DescribeAlert(GtkMessageDialog* alert) {
   GtkMessageType type = GTK_MESSAGE_OTHER;
   g_object_get(alert, "message-type", &type, nullptr);
@@ -265,6 +281,7 @@ void DescribeAlert(GtkMessageDialog* alert) {
       (gtk_window_get_modal(GTK_WINDOW(alert)) ? "modal" : "modeless"));
   DescribeLabels(gtk_message_dialog_get_message_area(alert), nullptr);
   DescribeButtons(GTK_WIDGET(alert), alert);
+  DescribeIcon(GTK_WIDGET(alert), alert);
   Say("alert-size " + std::to_string(gtk_widget_get_allocated_width(GTK_WIDGET(alert))) + " " +
       std::to_string(gtk_widget_get_allocated_height(GTK_WIDGET(alert))));
   Say("alert-end");
@@ -299,6 +316,12 @@ void RunCommand(const std::string& line) {
     while (text.size() < units) text += u"Longword ";
     text.resize(units);
     Say("box " + std::to_string(DisplayMessageBox(nullptr, text, text, 0, 0, nullptr)));
+  } else if (verb == "box-word") {
+    // One word of that many letters, as a damaged product or a long address may hold.
+    size_t units = 0;
+    in >> units;
+    const std::u16string word(units, u'w');
+    Say("box " + std::to_string(DisplayMessageBox(nullptr, word, u"Notice", 0, 0, nullptr)));
   } else if (verb == "hover") {
     g_buttonHi = !g_buttonHi;
     InvalidateRect(g_main, nullptr, false);

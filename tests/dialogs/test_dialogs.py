@@ -196,10 +196,11 @@ class DialogTest(unittest.TestCase):
         self.assertEqual(names(lines), ["WM_LBUTTONDOWN"])
         self.assertEqual(lines[-1], "focus 0:16")
         self.xdo("key", "--delay", 20, "a", "b")
-        # The window manager's close (openbox: Alt+F4) neither closes nor reaches it.
+        # The window manager's close (openbox: Alt+F4) reaches it as WM_CLOSE; the
+        # toolkit does not close it by itself, the procedure decides.
         self.xdo("key", "alt+F4")
         lines = self.end_with_right_click(dialog)
-        self.assertEqual(names(lines), ["WM_RBUTTONDOWN", "WM_DESTROY"])
+        self.assertEqual(names(lines), ["WM_CLOSE", "WM_RBUTTONDOWN", "WM_DESTROY"])
         self.assertIn("entry 16 ab", lines)
 
     def test_every_move_after_a_click_in_a_field_reaches_the_dialog(self):
@@ -394,6 +395,114 @@ class DialogTest(unittest.TestCase):
         self.assertLess(height, 700)
         self.click(*buttons["OK"])
         self.assertEqual(self.probe.take_until("box")[-1], "box 1")
+
+    def window_hints(self, window):
+        """The hints the window manager reads and the actions openbox then allows."""
+        props = {}
+
+        def read():
+            out = subprocess.run(
+                ["xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE",
+                 "WM_TRANSIENT_FOR", "_NET_WM_ALLOWED_ACTIONS", "_MOTIF_WM_HINTS"],
+                env=self.x.env, capture_output=True, text=True, timeout=TIMEOUT).stdout
+            props.clear()
+            for line in out.splitlines():
+                name, _, value = line.partition(" ")
+                props[name.split("(")[0]] = value
+            return "_NET_WM_ACTION_CLOSE" in props.get("_NET_WM_ALLOWED_ACTIONS", "")
+
+        deadline = time.monotonic() + TIMEOUT
+        while not read():
+            self.assertLess(time.monotonic(), deadline, "openbox never managed %s" % props)
+            time.sleep(0.05)
+        return props
+
+    def assert_modal_child_of(self, window, parent):
+        hints = self.window_hints(window)
+        self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG", hints["_NET_WM_WINDOW_TYPE"])
+        for state in ("_NET_WM_STATE_MODAL", "_NET_WM_STATE_SKIP_TASKBAR",
+                      "_NET_WM_STATE_SKIP_PAGER"):
+            self.assertIn(state, hints["_NET_WM_STATE"])
+        self.assertEqual(int(hints["WM_TRANSIENT_FOR"].split("#")[-1].strip(), 16), parent)
+        # The title bar offers moving and closing only: no minimising, no resizing.
+        # (openbox lists minimising anyway, and then minimises the screen with it.)
+        flags, functions = (int(v, 16) for v in hints["_MOTIF_WM_HINTS"].strip(" =").split(",")[:2])
+        self.assertTrue(flags & 1)
+        self.assertEqual(functions, 0x04 | 0x20)
+        self.assertIn("_NET_WM_ACTION_CLOSE", hints["_NET_WM_ALLOWED_ACTIONS"])
+
+    def test_dialogs_and_boxes_are_modal_children_of_their_window_off_the_task_bar(self):
+        main = self.x.windows_named("VUR")
+        self.assertEqual(len(main), 1)
+        _, dialog = self.open_dialog("TellAFriend", "box", source="bundle")
+        found = self.x.windows_named("TellAFriend")
+        self.assertEqual(len(found), 1)
+        self.assert_modal_child_of(found[0], main[0])
+        # A box from the dialog belongs to the dialog.
+        self.click(*self.at(dialog, 250, 250))
+        _, _, buttons, _, _ = self.read_alert()
+        boxes = [w for w in self.x.windows_of(self.probe.proc.pid) if w not in main + found]
+        self.assertEqual(len(boxes), 1)
+        self.assert_modal_child_of(boxes[0], found[0])
+        self.click(*buttons["No"])
+        self.probe.take_until("state")
+        self.click(*self.at(dialog, 250, 250), button=3)
+        _, _, buttons, _, _ = self.read_alert()
+        self.click(*buttons["OK"])
+        self.assertEqual(self.probe.take_until("result")[-1], "result 3")
+        # A box of the screen belongs to the screen.
+        self.probe.send("box 0")
+        _, _, buttons, _, _ = self.read_alert()
+        boxes = [w for w in self.x.windows_of(self.probe.proc.pid) if w not in main]
+        self.assertEqual(len(boxes), 1)
+        self.assert_modal_child_of(boxes[0], main[0])
+        self.click(*buttons["OK"])
+        self.assertEqual(self.probe.take_until("box")[-1], "box 1")
+
+    def test_a_box_shows_the_stop_icon_and_breaks_a_long_word_to_fit_the_screen(self):
+        # A 300-letter word once made a box 2,074 pixels wide, its OK button off the
+        # screen.
+        self.probe.send("box-word 300")
+        _, labels, buttons, _, lines = self.read_alert()
+        self.assertEqual(labels[1], ["plain", "w" * 300])
+        width, _ = (int(v) for v in
+                    [l for l in lines if l.startswith("alert-size")][-1].split()[1:])
+        self.assertLessEqual(width, 1024)
+        self.assertLess(buttons["OK"][0], 1024)
+        icon = [l.split() for l in lines if l.startswith("alert-icon")]
+        self.assertEqual([i[1] for i in icon], ["dialog-error"])
+        left, top, w, h = (int(v) for v in icon[0][2:])
+        self.assertEqual((w, h), (48, 48))
+
+        # The theme's icon is on the screen: red where the box's background is grey.
+        def red_pixels(shot):
+            return [(x, y) for y in range(top, top + h) for x in range(left, left + w)
+                    if self.screen_pixel(shot, x, y)[0] > 150
+                    and max(self.screen_pixel(shot, x, y)[1:]) < 100]
+        self.wait_for_screen(lambda shot: [] if len(red_pixels(shot)) > 200 else ["no icon"],
+                             "the stop icon")
+        self.click(*buttons["OK"])
+        self.assertEqual(self.probe.take_until("box")[-1], "box 1")
+
+    def test_a_box_draws_its_own_stop_icon_where_no_theme_has_one(self):
+        # A desktop without any icon theme: XDG_DATA_DIRS names an empty folder.
+        empty = tempfile.mkdtemp(prefix="vur-noicons-")
+        self.addCleanup(shutil.rmtree, empty, True)
+        env = dict(self.x.env, XDG_DATA_DIRS=empty, XDG_DATA_HOME=empty)
+        bare = Probe(type("X", (), {"env": env})(), self.tmp)
+        self.addCleanup(bare.stop)
+        bare.take_until("mapped main")
+        bare.send("box 0")
+        lines = bare.take_until("alert-end")
+        icon = [l.split() for l in lines if l.startswith("alert-icon")]
+        self.assertEqual([i[1] for i in icon], ["drawn"])
+        left, top, w, h = (int(v) for v in icon[0][2:])
+        self.assertEqual((w, h), (48, 48))
+        centre = (left + 16, top + 12)  # red, between the border and the bar
+        self.wait_for_screen(
+            lambda shot: [] if self.screen_pixel(shot, *centre)[0] > 150
+            and self.screen_pixel(shot, *centre)[1] < 60 else [self.screen_pixel(shot, *centre)],
+            "the drawn stop icon")
 
     def test_a_box_from_inside_a_dialog_keeps_the_dialogs_state(self):
         _, dialog = self.open_dialog("TellAFriend", "box", source="bundle")

@@ -232,3 +232,28 @@ TEST_F(TextOutTest, ATextFarWiderThanTheScreenIsCutBeforeLayout) {
   TextOutHelp(cut.get(), 350, 100, &shown, 0, 0, 0xafffff);
   EXPECT_EQ(Pixels(whole.get()), Pixels(cut.get()));
 }
+
+TEST_F(TextOutTest, ALineBreakStartsTheNextLineBelowNotAGlyph) {
+  // "H" above "H": each line's ink as tall as one "H", the second one line height lower,
+  // from the same x; nothing is drawn for the break itself.
+  SetTextFont("Arial", 40);
+  g_TextAlign = 0;
+  std::optional<Box> one = InkOf(u"H", 100, 120);
+  ASSERT_TRUE(one);
+  for (const char16_t* text : {u"H\nH", u"H\r\nH", u"H\rH"}) {
+    std::optional<Box> two = InkOf(text, 100, 120);
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->top, one->top);
+    EXPECT_EQ(two->left, one->left);
+    EXPECT_EQ(two->right, one->right);  // no "↵" beside the first H
+    EXPECT_NEAR(two->bottom - one->bottom, 46, 3);  // one line height at 40 pixels
+  }
+  // Centred, each line is centred on x by its own width.
+  g_TextAlign = 2;
+  std::optional<Box> wide = InkOf(u"HHH", 300, 120);
+  std::optional<Box> lines = InkOf(u"HHH\nH", 300, 120);
+  g_TextAlign = 0;
+  ASSERT_TRUE(wide && lines);
+  EXPECT_EQ(lines->left, wide->left);
+  EXPECT_EQ(lines->right, wide->right);
+}

@@ -7,7 +7,8 @@ from urllib.parse import parse_qs
 
 from harness import xserver
 from harness.httpserver import HttpServer
-from social_session import (LIMIT_MS, SUB_PATH, TAF_PATH, Session, sheet_pixel, text_of)
+from social_session import (LIMIT_MS, STRINGS, SUB_PATH, TAF_PATH, Session, sheet_pixel,
+                            text_of)
 
 SEND = (50, 240)       # inside the send button's hot zone
 DETAILS = (145, 240)
@@ -297,6 +298,51 @@ class TellAFriendTest(FlowTest):
         s.expect(r"dialog msg 2 ")
         s.expect(r"^taf result 0$")
         self.assert_no_request()
+
+    def test_the_close_box_ends_the_dialog_as_its_close_button_does(self):
+        s = self.session()
+        s.open_dialog()
+        self.x.close(int(s.dialog_xid))
+        s.expect(r"dialog msg 2 ")
+        s.expect(r"^taf result 0$")
+        self.assert_no_request()
+
+    def test_no_label_pixel_is_covered_by_a_field(self):
+        # Labels with dotted letters and descenders: the theme's 34-pixel fields once
+        # covered the top rows of the label under them, the dots of the "i"s.
+        labels = {"ynmae": "Your jiggly name", "yemail": "Your e-mail: ij",
+                  "fname": "Friend's name: ijg", "femail": "Friend's e-mail: gij"}
+        s = self.session(manifest={"strings": dict(STRINGS, **labels)})
+        origin = s.open_dialog()
+        shot = s.screenshot_until(
+            lambda shot: s.pixel(shot, origin, 10, 228) == sheet_pixel(417, 152))
+        background = (27, 18, 9)
+
+        def inked(x, y):
+            r, g, b = s.pixel(shot, origin, x, y)
+            return r > 180 and g > 180 and r - b > 40  # the labels' light yellow
+
+        # Column 205 meets the four fields (x 10 to 209) and no label.
+        rows = [y for y in range(0, 225) if s.pixel(shot, origin, 205, y) != background]
+        fields = []
+        for y in rows:
+            if fields and fields[-1][1] == y - 1:
+                fields[-1][1] = y
+            else:
+                fields.append([y, y])
+        self.assertEqual(len(fields), 4, fields)
+        for (top, bottom), baseline in zip(fields, (20, 70, 120, 170)):
+            ink = [y for y in range(baseline - 16, baseline + 8) for x in range(10, 200)
+                   if inked(x, y)]
+            self.assertTrue(ink)
+            # All of the label's ink lies within the font's ascent (11) and descent (3)...
+            self.assertGreaterEqual(min(ink), baseline - 11)
+            self.assertLessEqual(max(ink), baseline + 3)
+            # ...and each field between its label's descent and the next label's ascent,
+            # as tall as the sign-up box.
+            self.assertGreater(top, baseline + 3)
+            self.assertLess(bottom, baseline + 50 - 11)
+            self.assertEqual(bottom - top + 1, 16)
 
 
 class SubscriptionTest(FlowTest):
