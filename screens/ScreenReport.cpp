@@ -41,8 +41,9 @@ void Say(const std::string& line) {
 
 std::string Flags() {
   std::string f;
-  for (bool b : {g_ButtonHi, g_ButtonHiBrowser, g_ButtonHiTaF, g_ButtonHiJoined})
+  for (bool b : {g_ButtonHi, g_ButtonHiBrowser, g_ButtonHiTaF, g_ButtonHiJoined}) {
     f += b ? '1' : '0';
+  }
   f += ' ';
   f += (g_pVur != nullptr && g_pVur->m_bSubscribed) ? 's' : '-';
   f += g_EditWnd != nullptr ? 'e' : '-';

@@ -26,8 +26,9 @@ constexpr const char* kActiveAtom = "_NET_ACTIVE_WINDOW";
 constexpr const char* kXidKey = "vur-xid";
 
 void StoreXid(GtkWidget* widget, gpointer) {
-  if (GdkWindow* gdk = gtk_widget_get_window(widget))
+  if (GdkWindow* gdk = gtk_widget_get_window(widget)) {
     g_object_set_data(G_OBJECT(widget), kXidKey, GSIZE_TO_POINTER(gdk_x11_window_get_xid(gdk)));
+  }
 }
 
 unsigned long XidOf(GtkWindow* window) {
@@ -39,8 +40,9 @@ unsigned long XidOf(GtkWindow* window) {
 // tells (the caller then asks GTK).
 std::optional<unsigned long> ManagerActiveWindow() {
   GdkScreen* screen = gdk_screen_get_default();
-  if (!screen || !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string(kActiveAtom)))
+  if (!screen || !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string(kActiveAtom))) {
     return std::nullopt;
+  }
   GdkAtom type = GDK_NONE;
   gint format = 0, length = 0;
   guchar* data = nullptr;
@@ -50,8 +52,9 @@ std::optional<unsigned long> ManagerActiveWindow() {
                                        &type, &format, &length, &data);
   unsigned long active = 0;
   // 32-bit properties arrive as longs, as Xlib hands them out.
-  if (ok && data && format == 32 && length >= static_cast<gint>(sizeof(long)))
+  if (ok && data && format == 32 && length >= static_cast<gint>(sizeof(long))) {
     active = *reinterpret_cast<const unsigned long*>(data);
+  }
   g_free(data);
   return active;
 }
@@ -87,8 +90,9 @@ gboolean StoreFocused(GtkWidget* widget, GdkEventWindowState* state, gpointer) {
 }
 
 bool IsActiveWayland(GtkWindow* window) {
-  if (GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window)))
+  if (GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window))) {
     return (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_FOCUSED) != 0;
+  }
   return GPOINTER_TO_INT(g_object_get_data(G_OBJECT(window), kFocusedKey)) != 0;
 }
 
@@ -115,24 +119,27 @@ bool ApplicationIsActive() {
   GList* toplevels = gtk_window_list_toplevels();
   const auto managerActive = toplevels ? ManagerActiveWindowIfX11() : std::nullopt;
   bool active = false;
-  for (GList* item = toplevels; item && !active; item = item->next)
+  for (GList* item = toplevels; item && !active; item = item->next) {
     active = IsActive(GTK_WINDOW(item->data), managerActive);
+  }
   g_list_free(toplevels);
   return active;
 }
 
 void RememberNativeWindow(GtkWindow* window) {
   if (!window) return;
-  if (platform::IsX11Display())
+  if (platform::IsX11Display()) {
     g_signal_connect_after(window, "realize", G_CALLBACK(StoreXid), nullptr);
-  else if (platform::IsWaylandDisplay())
+  } else if (platform::IsWaylandDisplay()) {
     g_signal_connect(window, "window-state-event", G_CALLBACK(StoreFocused), nullptr);
+  }
 }
 
 void WatchActivation(void (*changed)()) {
   if (!changed) return;
-  for (auto known : Watchers())
+  for (auto known : Watchers()) {
     if (known == changed) return;
+  }
   if (Watchers().empty() && platform::IsX11Display()) WatchManager();
   Watchers().push_back(changed);
 }

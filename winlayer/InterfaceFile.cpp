@@ -42,8 +42,9 @@ GtkWidget* Search(GtkWidget* root, const ControlId& id) {
     if (!GTK_IS_CONTAINER(widget)) continue;
     GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
     const size_t firstChild = pending.size();
-    for (GList* item = children; item; item = item->next)
+    for (GList* item = children; item; item = item->next) {
       pending.push_back(GTK_WIDGET(item->data));
+    }
     g_list_free(children);
     std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
   }
@@ -76,8 +77,9 @@ std::optional<ControlId> ParseControlId(std::string_view builderId) {
   const std::string_view digits = builderId.substr(colon + 1);
   int number = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (!signature || digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+  if (!signature || digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
     return std::nullopt;
+  }
   return ControlId{*signature, number};
 }
 

@@ -151,10 +151,12 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, VurWindow* window) {
     return FALSE;
   }
   MacEvent event = WindowEvent(window, winlayer::kEventWindowBoundsChanged);
-  if (now.left != window->contentLeft || now.top != window->contentTop)
+  if (now.left != window->contentLeft || now.top != window->contentTop) {
     event.attributes |= winlayer::kBoundsOriginChanged;
-  if (now.right - now.left != window->contentWidth || now.bottom - now.top != window->contentHeight)
+  }
+  if (now.right - now.left != window->contentWidth || now.bottom - now.top != window->contentHeight) {
     event.attributes |= winlayer::kBoundsSizeChanged;
+  }
   event.bounds = now;
   RememberBounds(window, now);
   if (event.attributes) Dispatch(window, event);
@@ -201,10 +203,10 @@ void OnActiveChanged(GObject*, GParamSpec*, VurWindow* window) { UpdateActive(wi
 
 void OnManagerActiveChanged() {
   GList* toplevels = gtk_window_list_toplevels();
-  for (GList* item = toplevels; item; item = item->next)
-    if (VurWindow* window = winlayer::WindowOf(GTK_WIDGET(item->data)); window && window->proc &&
-                                                                         !window->windowHandlers.empty())
-      UpdateActive(window);
+  for (GList* item = toplevels; item; item = item->next) {
+    VurWindow* window = winlayer::WindowOf(GTK_WIDGET(item->data));
+    if (window && window->proc && !window->windowHandlers.empty()) UpdateActive(window);
+  }
   g_list_free(toplevels);
 }
 
@@ -223,8 +225,9 @@ gulong Connect(gpointer instance, const char* signal, Callback callback, VurWind
 }
 
 void DisconnectAll(gpointer instance, std::vector<gulong>& handlers) {
-  for (gulong id : handlers)
+  for (gulong id : handlers) {
     if (instance && g_signal_handler_is_connected(instance, id)) g_signal_handler_disconnect(instance, id);
+  }
   handlers.clear();
 }
 

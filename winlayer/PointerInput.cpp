@@ -11,8 +11,9 @@ bool ToToplevel(GdkWindow* from, GdkWindow* toplevel, double& x, double& y) {
   for (GdkWindow* w = from; w; w = gdk_window_get_parent(w)) {
     if (w == toplevel) return true;
     const GdkWindowType type = gdk_window_get_window_type(w);
-    if (type == GDK_WINDOW_ROOT || type == GDK_WINDOW_TOPLEVEL || type == GDK_WINDOW_TEMP)
+    if (type == GDK_WINDOW_ROOT || type == GDK_WINDOW_TOPLEVEL || type == GDK_WINDOW_TEMP) {
       return false;
+    }
     gdk_window_coords_to_parent(w, x, y, &x, &y);
   }
   return false;

@@ -118,8 +118,9 @@ uint32_t Crc32(const unsigned char* data, size_t size) {
 }
 
 void PutBigEndian(std::vector<unsigned char>& bytes, size_t at, uint32_t value, int size) {
-  for (int i = 0; i < size; ++i)
+  for (int i = 0; i < size; ++i) {
     bytes[at + i] = static_cast<unsigned char>(value >> (8 * (size - 1 - i)));
+  }
 }
 
 // A small picture's file whose header claims width x height: the few bytes of a huge

@@ -120,8 +120,9 @@ static int Connect(struct input* in, int withKeyboard) {
   wl_registry_add_listener(registry, &kRegistryListener, in);
   wl_display_roundtrip(in->display);
   wl_display_roundtrip(in->display);  /* the output's mode */
-  if (!in->seat || !in->pointerManager || !in->keyboardManager || in->width <= 0)
+  if (!in->seat || !in->pointerManager || !in->keyboardManager || in->width <= 0) {
     return fprintf(stderr, "wlinput: the compositor lacks a seat, an output or a virtual-input protocol\n"), -1;
+  }
   in->pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in->pointerManager, in->seat);
   if (withKeyboard) {
     in->keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(in->keyboardManager, in->seat);
@@ -173,8 +174,9 @@ static const char* Run(struct input* in, const char* line) {
   if (fields <= 0) return "empty command";
   if (strcmp(verb, "sync") == 0) return NULL;
   if (strcmp(verb, "move") == 0) {
-    if (sscanf(line, "%*s %ld %ld", &a, &b) != 2 || a < 0 || b < 0 || a >= in->width || b >= in->height)
+    if (sscanf(line, "%*s %ld %ld", &a, &b) != 2 || a < 0 || b < 0 || a >= in->width || b >= in->height) {
       return "move wants X Y inside the output";
+    }
     Move(in, (uint32_t)a, (uint32_t)b);
     return NULL;
   }
@@ -205,8 +207,9 @@ static const char* Run(struct input* in, const char* line) {
 int main(int argc, char** argv) {
   struct input in = {0};
   const int pointerOnly = argc == 2 && strcmp(argv[1], "--pointer-only") == 0;
-  if (argc > 2 || (argc == 2 && !pointerOnly))
+  if (argc > 2 || (argc == 2 && !pointerOnly)) {
     return fprintf(stderr, "usage: wlinput [--pointer-only]\n"), 2;
+  }
   if (Connect(&in, !pointerOnly) != 0) return 1;
   setvbuf(stdout, NULL, _IOLBF, 0);
   printf("ready %d %d\n", in.width, in.height);
