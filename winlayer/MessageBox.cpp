@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include "platform/TextCodec.h"
+#include "platform/UniqueHandle.h"
 #include "winlayer/DialogLoop.h"
 #include "winlayer/ModalWindowHints.h"
 #include "winlayer/StopIcon.h"
@@ -106,17 +107,17 @@ int DisplayMessageBox(WindowRef /*ignored*/, const std::u16string& text,
   const bool yesNo = (style & MB_YESNO) != 0;
   if (gdk_display_get_default() == nullptr) return kDefaultButton;
   GtkWidget* alert = MakeAlert(text, caption, yesNo);
+  const platform::MainLoop loop(g_main_loop_new(nullptr, FALSE));
   AlertRun run;
-  run.loop = g_main_loop_new(nullptr, FALSE);
-  g_object_ref(alert);  // alive until here, however the alert ends
+  run.loop = loop.get();
+  // Alive until here, however the alert ends.
+  const platform::GObjectPtr<GtkWidget> held(GTK_WIDGET(g_object_ref(alert)));
   g_signal_connect(alert, "response", G_CALLBACK(OnResponse), &run);
   g_signal_connect(alert, "destroy", G_CALLBACK(OnDestroyed), &run);
   gtk_window_present(GTK_WINDOW(alert));
   g_main_loop_run(run.loop);
   g_signal_handlers_disconnect_by_data(alert, &run);
   gtk_widget_destroy(alert);
-  g_object_unref(alert);
-  g_main_loop_unref(run.loop);
   // Closing the alert any other way than by its default button counts as "No".
   if (yesNo && run.response != kDefaultButton) return kCancelButton;
   return kDefaultButton;
