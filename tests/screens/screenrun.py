@@ -62,6 +62,16 @@ class Image:
         return Image(width, height, b"".join(rows))
 
 
+class CopiedBundle:
+    """A bundle folder as it stands (a copy of the demo bundle), in the shape ScreenRun
+    expects: its launcher, and a config home beside it."""
+
+    def __init__(self, root):
+        self.path = root
+        self.vur = os.path.join(root, "Contents", "MacOS", "vur")
+        self.config_home = os.path.join(os.path.dirname(root), "config")
+
+
 class ScreenRun(Started):
     def __init__(self, x, b, env=None, dump_dir=None):
         self.x = x

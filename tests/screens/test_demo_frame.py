@@ -21,13 +21,6 @@ DEMO = os.path.join(BUILD, "demo", "Demo")
 REFERENCE = os.path.join(SOURCE, "tests", "fixtures", "demo-first-frame.png")
 
 
-class Bundle:
-    def __init__(self, root):
-        self.path = root
-        self.vur = os.path.join(root, "Contents", "MacOS", "vur")
-        self.config_home = os.path.join(os.path.dirname(root), "config")
-
-
 @unittest.skipUnless(os.path.exists(os.path.join(DEMO, "Contents", "MacOS", "vur")),
                      "the demo bundle is not built")
 class DemoFirstFrame(unittest.TestCase):
@@ -35,7 +28,7 @@ class DemoFirstFrame(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             root = os.path.join(tmp, "Demo")
             shutil.copytree(DEMO, root, symlinks=True)
-            with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, Bundle(root)) as s:
+            with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, screenrun.CopiedBundle(root)) as s:
                 s.wait_first_frame()
                 path = s.wait_line(r"vur: render 1 (\S+)$").group(1)
                 actual = screenrun.read_png_rgb(path)

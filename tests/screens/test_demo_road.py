@@ -42,15 +42,6 @@ class DemoServer(LineProgram):
         self.end()
 
 
-class Bundle:
-    """The copied demo bundle, in the shape ScreenRun expects."""
-
-    def __init__(self, root):
-        self.path = root
-        self.vur = os.path.join(root, "Contents", "MacOS", "vur")
-        self.config_home = os.path.join(os.path.dirname(root), "config")
-
-
 @display.skip_unless_available()
 @unittest.skipUnless(os.path.exists(os.path.join(DEMO, "Contents", "Resources", "vur_mac",
                                                  "vur.vur")), "the demo bundle is not built")
@@ -70,7 +61,7 @@ class DemoRoad(unittest.TestCase):
         container = os.path.join(root, "Contents", "Resources", "vur_mac", "vur.vur")
         subprocess.run([os.path.join(BUILD, "bin", "vurpack"), "build", path, key_text,
                         container], check=True, capture_output=True, timeout=60)
-        self.bundle = Bundle(root)
+        self.bundle = screenrun.CopiedBundle(root)
 
     def tearDown(self):
         self.server.stop()

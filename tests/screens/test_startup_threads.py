@@ -19,13 +19,6 @@ BUILD = os.environ.get("VUR_BUILD_DIR", "")
 DEMO = os.path.join(BUILD, "demo", "Demo")
 
 
-class Bundle:
-    def __init__(self, root):
-        self.path = root
-        self.vur = os.path.join(root, "Contents", "MacOS", "vur")
-        self.config_home = os.path.join(os.path.dirname(root), "config")
-
-
 @unittest.skipUnless(os.path.exists(os.path.join(DEMO, "Contents", "MacOS", "vur")),
                      "the demo bundle is not built")
 class StartupThreads(unittest.TestCase):
@@ -34,7 +27,7 @@ class StartupThreads(unittest.TestCase):
             root = os.path.join(tmp, "Demo")
             shutil.copytree(DEMO, root, symlinks=True)
             for run in range(3):  # the worker and the toolkit meet in another order each time
-                with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, Bundle(root)) as s:
+                with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, screenrun.CopiedBundle(root)) as s:
                     s.wait_first_frame()
                     w, h, data = screenrun.read_png_rgb(
                         s.wait_line(r"vur: render 1 (\S+)$").group(1))
