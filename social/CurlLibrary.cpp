@@ -23,7 +23,14 @@ std::optional<CurlLibrary> Open() {
   if (!Resolve(library, "curl_easy_init", curl.easy_init) ||
       !Resolve(library, "curl_easy_setopt", curl.easy_setopt) ||
       !Resolve(library, "curl_easy_perform", curl.easy_perform) ||
-      !Resolve(library, "curl_easy_cleanup", curl.easy_cleanup)) {
+      !Resolve(library, "curl_easy_cleanup", curl.easy_cleanup) ||
+      !Resolve(library, "curl_multi_init", curl.multi_init) ||
+      !Resolve(library, "curl_multi_setopt", curl.multi_setopt) ||
+      !Resolve(library, "curl_multi_add_handle", curl.multi_add_handle) ||
+      !Resolve(library, "curl_multi_remove_handle", curl.multi_remove_handle) ||
+      !Resolve(library, "curl_multi_socket_action", curl.multi_socket_action) ||
+      !Resolve(library, "curl_multi_info_read", curl.multi_info_read) ||
+      !Resolve(library, "curl_multi_cleanup", curl.multi_cleanup)) {
     dlclose(library);
     return std::nullopt;
   }

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "platform/TextCodec.h"
-#include "winlayer/BusyCursor.h"
 #include "social/CurlLibrary.h"
+#include "social/CurlTransfer.h"
 
 namespace {
 
@@ -66,6 +66,6 @@ bool SimpleGetURL(const std::u16string* url) {
   if (!bytes || bytes->find('\0') != std::string::npos || !Configure(*lib, curl.get(), *bytes)) {
     return false;
   }
-  BusyCursor busy;
-  return lib->easy_perform(curl.get()) == CURLE_OK;
+  // The caller waits for the answer; the windows go on painting meanwhile.
+  return PerformWhileLooping(*lib, curl.get()) == CURLE_OK;
 }

@@ -12,8 +12,9 @@
 // at most 10 s to connect and 15 s for the whole transfer. The environment variable
 // VUR_HTTP_TIMEOUT_MS (a whole number of milliseconds, at least 1) may lower the whole-transfer
 // limit, never raise it. Redirects are not followed; the environment's proxy settings apply.
-// The response body is read and dropped. While the request runs, the application's windows
-// show the busy cursor.
+// The response body is read and dropped. The call blocks its caller, but while the request
+// runs the main loop goes on: the application's windows keep painting and answering the
+// window manager, show the busy cursor and take no pointer or key input.
 bool SimpleGetURL(const std::u16string* url);
 
 // The whole-transfer limit in milliseconds that SimpleGetURL uses, after VUR_HTTP_TIMEOUT_MS.

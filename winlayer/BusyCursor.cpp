@@ -22,7 +22,7 @@ BusyCursor::BusyCursor() {
   if (busy != nullptr) {
     g_object_unref(busy);
   }
-  // The request blocks the main loop, so the change has to reach the server now.
+  // The change has to reach the server now, whatever the caller does next.
   gdk_display_flush(display);
 }
 

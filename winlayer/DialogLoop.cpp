@@ -13,6 +13,38 @@ namespace winlayer {
 namespace {
 
 ModalRun* g_currentRun = nullptr;
+int g_inputHolds = 0;
+
+bool IsInput(const GdkEvent* event) {
+  switch (event->type) {
+    case GDK_MOTION_NOTIFY:
+    case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+    case GDK_KEY_PRESS:
+    case GDK_KEY_RELEASE:
+    case GDK_ENTER_NOTIFY:
+    case GDK_LEAVE_NOTIFY:
+    case GDK_SCROLL:
+    case GDK_DELETE:
+    case GDK_TOUCH_BEGIN:
+    case GDK_TOUCH_UPDATE:
+    case GDK_TOUCH_END:
+    case GDK_TOUCH_CANCEL:
+    case GDK_TOUCHPAD_SWIPE:
+    case GDK_TOUCHPAD_PINCH:
+    case GDK_PAD_BUTTON_PRESS:
+    case GDK_PAD_BUTTON_RELEASE:
+    case GDK_PAD_RING:
+    case GDK_PAD_STRIP:
+    case GDK_PROXIMITY_IN:
+    case GDK_PROXIMITY_OUT:
+      return true;
+    default:
+      return false;
+  }
+}
 
 GdkWindow* DialogSurface(VurWindow* dialog) {
   if (dialog == nullptr || dialog->window == nullptr) return nullptr;
@@ -34,12 +66,22 @@ bool IsDialogsEvent(VurWindow* dialog, const GdkEvent* event) {
 void ToolkitDispatch(GdkEvent* event, gpointer) { gtk_main_do_event(event); }
 
 void DialogEventHook(GdkEvent* event, gpointer) {
+  if (g_inputHolds > 0 && IsInput(event)) return;
   gtk_main_do_event(event);
   ModalRun* run = g_currentRun;
   if (run == nullptr || !IsDialogsEvent(run->dialog, event)) return;
   ModalWndProc(run->dialog, event);
   // A result stored by any means ends the dialog after its next event.
   if (ModalDialogIsDone != kNoDialogResult) EndModal(run->dialog);
+}
+
+// The hook is in place while a dialog runs or input is held, the toolkit's own otherwise.
+void InstallHook() {
+  if (g_currentRun != nullptr || g_inputHolds > 0) {
+    gdk_event_handler_set(DialogEventHook, nullptr, nullptr);
+  } else {
+    gdk_event_handler_set(ToolkitDispatch, nullptr, nullptr);
+  }
 }
 
 }  // namespace
@@ -50,7 +92,7 @@ void BeginModal(ModalRun& run) {
   run.outer = g_currentRun;
   run.loop = g_main_loop_new(nullptr, FALSE);
   g_currentRun = &run;
-  if (run.outer == nullptr) gdk_event_handler_set(DialogEventHook, nullptr, nullptr);
+  InstallHook();
 }
 
 void RunModal(ModalRun& run) {
@@ -66,9 +108,19 @@ void EndModal(VurWindow* dialog) {
 
 void FinishModal(ModalRun& run) {
   g_currentRun = run.outer;
-  if (run.outer == nullptr) gdk_event_handler_set(ToolkitDispatch, nullptr, nullptr);
+  InstallHook();
   g_main_loop_unref(run.loop);
   run.loop = nullptr;
+}
+
+void HoldInput() {
+  ++g_inputHolds;
+  InstallHook();
+}
+
+void ReleaseInput() {
+  if (g_inputHolds > 0) --g_inputHolds;
+  InstallHook();
 }
 
 }  // namespace winlayer

@@ -1,5 +1,6 @@
 // The modal loop a dialog runs in: a nested GMainLoop, and the hook through which the
-// dialog sees pointer events after the toolkit has handled them.
+// dialog sees pointer events after the toolkit has handled them; the same hook holds
+// input off while the application waits (BusyWait.h).
 //
 // Use (DialogBox): BeginModal(dialog) makes it the running dialog, RunModal blocks until
 // EndModal(dialog) or the window's destruction, FinishModal undoes BeginModal.
@@ -28,5 +29,11 @@ void RunModal(ModalRun& run);
 // Ends the loop of the running dialog if it is dialog; other dialogs are ignored.
 void EndModal(VurWindow* dialog);
 void FinishModal(ModalRun& run);
+
+// While held (calls nest), the pointer, key and close-box events of all the
+// application's windows are dropped before the toolkit sees them; painting, window
+// changes and the window manager's protocol go on.
+void HoldInput();
+void ReleaseInput();
 
 }  // namespace winlayer

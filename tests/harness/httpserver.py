@@ -21,6 +21,8 @@ Behaviours (keyword arguments of set() and of set_default()):
     drip=(n, seconds)   send the body n bytes at a time, one chunk per interval
     reset_after=N       send the headers and N body bytes, then reset the connection
     close=True          read the request, then close without answering
+    delay=seconds       answer only that long after the request arrived
+    gate=Event()        answer only once the test sets the event (after any delay)
 
 Run as a program it serves until killed, printing "listening 127.0.0.1 PORT" and then one
 JSON line per request on stdout (for tests written in other languages):
@@ -71,6 +73,8 @@ class Behaviour:
     drip: tuple = None
     reset_after: int = None
     close: bool = False
+    delay: float = 0.0
+    gate: threading.Event = None
 
     def payload(self):
         if self.body_size is not None:
@@ -134,6 +138,12 @@ class _Handler(socketserver.BaseRequestHandler):
             return
         if b.close:
             return
+        if b.delay and owner._stopping.wait(b.delay):
+            return
+        if b.gate is not None:
+            while not b.gate.wait(0.05):
+                if owner._stopping.is_set():
+                    return
         body = b.payload()
         head = "HTTP/1.1 %d %s\r\n" % (b.status, _REASONS.get(b.status, "Status"))
         head += "Content-Length: %d\r\nConnection: close\r\n" % len(body)

@@ -14,6 +14,7 @@ from harness.lines import LineProgram
 
 HOST = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "social_host")
 CURSOR = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "social_cursor")
+WMPING = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "social_wmping")
 WAIT = 30.0          # upper bound for anything the host should do at once
 LIMIT_MS = 2000      # the request time limit the host runs with
 KEY_TEXT = "123045067"
@@ -187,6 +188,12 @@ class Session:
         out = subprocess.run([CURSOR], env=self.x.env, check=True, timeout=WAIT,
                              capture_output=True, text=True).stdout.split()
         return out[1], out[4]
+
+    def wm_ping(self, xid, limit_ms):
+        """Pings the window as the window manager does; True when it answered in time."""
+        done = subprocess.run([WMPING, str(xid), str(limit_ms)], env=self.x.env,
+                              timeout=WAIT + limit_ms / 1000.0, capture_output=True, text=True)
+        return done.returncode == 0
 
     def screenshot_until(self, ready, timeout=WAIT):
         """A screenshot of the whole screen for which ready(shot) holds, or the last one

@@ -1,6 +1,8 @@
 """The tell-a-friend dialog and the newsletter sign-up as a player meets them: a real window
 under Xvfb, pointer and keys through xdotool, a loopback server that records requests."""
 import os
+import subprocess
+import threading
 import time
 import unittest
 from urllib.parse import parse_qs
@@ -273,6 +275,53 @@ class TellAFriendTest(FlowTest):
         xid, _, _, _ = s.expect_box(timeout=LATE)
         s.dismiss_box(xid)
         s.expect(r"dialog msg 513")
+        self.assertEqual(s.cursor(), normal)
+
+    def test_the_windows_paint_and_answer_pings_while_a_request_runs(self):
+        # The server answers 3 s after the request, and not before the checks are done.
+        gate = threading.Event()
+        self.addCleanup(gate.set)
+        self.srv.set(TAF_PATH, delay=3.0, gate=gate)
+        s = self.session(limit_ms=15000)
+        origin = s.open_dialog()
+        self.valid(s)
+        s.move_in_dialog(*SEND)
+        normal = s.cursor()
+        s.click()
+        self.srv.wait_for_request(timeout=WAIT_REQUEST)
+        # The window manager's ping is answered by both windows during the wait.
+        for xid in (s.dialog_xid, s.main_xid):
+            self.assertTrue(s.wm_ping(xid, 2000), "window %s did not answer" % xid)
+        self.assertNotEqual(s.cursor(), normal)
+        # Covered by another window and uncovered again, the dialog paints itself.
+        spot = OUTSIDE
+        cover = subprocess.Popen(
+            ["xmessage", "-geometry", "200x120+%d+%d" % (origin[0] + 220, origin[1] + 40),
+             "cover"], env=self.x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(cover.kill)
+        covered = s.screenshot_until(lambda shot: s.pixel(shot, origin, *spot) != (27, 18, 9))
+        self.assertNotEqual(s.pixel(covered, origin, *spot), (27, 18, 9), "never covered")
+        mark = s.mark()
+        cover.kill()
+        cover.wait(WAIT_REQUEST)
+        s.expect(r"dialog paint")
+        shown = s.screenshot_until(lambda shot: s.pixel(shot, origin, *spot) == (27, 18, 9))
+        self.assertEqual(s.pixel(shown, origin, *spot), (27, 18, 9))
+        # Pointer and keys are held off: another press on Send and typing come to nothing.
+        s.warp(origin[0] + SEND[0] + 3, origin[1] + SEND[1])
+        s.click()
+        s.xdo("type", "--delay", "5", "zz")
+        self.assertEqual(self.srv.count(), 1)
+        self.assertEqual([l for l in s.taken_since(mark) if l.startswith("box")], [])
+        gate.set()
+        xid, caption, _, _ = s.expect_box(timeout=LATE)
+        self.assertEqual(caption, text_of("congrats"))
+        s.dismiss_box(xid)
+        # The press and the keys of the wait never reached the dialog.
+        self.assertEqual([l for l in s.taken_since(mark) if l.startswith("dialog msg")], [])
+        s.send("where")
+        s.expect(r"where main")
+        self.assertEqual(self.srv.count(), 1)
         self.assertEqual(s.cursor(), normal)
 
     def test_a_name_without_mac_roman_form_is_not_sent(self):
