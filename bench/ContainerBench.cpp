@@ -20,6 +20,8 @@
 #include "tools/vurpack/ContainerWriter.h"
 #include <fcntl.h>
 
+#include "bench/MonotonicClock.h"
+
 namespace {
 
 constexpr size_t kSize = MemBuffer::kCapacity;
@@ -152,12 +154,6 @@ void BM_PartUnscrambleInMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PartUnscrambleInMemory);
-
-long long MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // The cold figures: one operation in a fresh process, as the launcher meets it at start,
 // the file in the page cache. The driver runs each mode many times, interleaved.

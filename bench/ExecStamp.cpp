@@ -1,23 +1,21 @@
 // bench_exec_stamp PROGRAM [ARG...]: writes "exec <CLOCK_MONOTONIC ns>" on stdout and then
 // replaces itself with PROGRAM, so the start-up figure starts at the exec itself rather
 // than at the benchmark driver's fork.
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "bench/MonotonicClock.h"
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fputs("usage: bench_exec_stamp PROGRAM [ARG...]\n", stderr);
     return 2;
   }
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
   char line[64];
-  const int n = std::snprintf(line, sizeof line, "exec %lld\n",
-                              static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  const int n = std::snprintf(line, sizeof line, "exec %lld\n", MonotonicNs());
   if (write(STDOUT_FILENO, line, static_cast<size_t>(n)) != n) {
     return 2;
   }

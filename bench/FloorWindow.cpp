@@ -9,7 +9,6 @@
 // when VUR_FLOOR_USE_LIBS is set (never in the benchmark): the difference is what loading
 // those libraries at start-up costs.
 #include <gtk/gtk.h>
-#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,15 +19,11 @@
 #include <boost/regex.hpp>
 #endif
 
+#include "bench/MonotonicClock.h"
+
 namespace {
 
 bool g_reported = false;
-
-long long MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 cairo_surface_t* DecodePicture(const char* path) {
   GError* error = nullptr;

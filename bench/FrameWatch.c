@@ -10,13 +10,7 @@
 #include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <time.h>
-
-static long long MonotonicNs(void) {
-  struct timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
-}
+#include "bench/MonotonicClock.h"
 
 static unsigned long PixelAt(Display* display, Window root, int x, int y) {
   XImage* image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);

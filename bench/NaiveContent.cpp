@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/MonotonicClock.h"
+
 namespace {
 
 struct Content {
@@ -18,12 +20,6 @@ struct Content {
   GdkPixbuf* lower = nullptr;
   bool reported = false;
 };
-
-long long MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 GdkPixbuf* Decode(const char* path) {
   GError* error = nullptr;

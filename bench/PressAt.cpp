@@ -12,16 +12,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/MonotonicClock.h"
+
 namespace {
 
 constexpr int kProbeWidth = 24;
 constexpr int kProbeHeight = 8;
-
-long long MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 std::vector<unsigned long> Probe(Display* display, int x, int y) {
   std::vector<unsigned long> pixels;

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/MonotonicClock.h"
+
 int main() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  const long long stamp = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+  const long long stamp = MonotonicNs();
 
   if (const char* path = std::getenv("VUR_BENCH_STAMP")) {
     char line[32];
@@ -31,13 +31,9 @@ int main() {
   const char* hold = std::getenv("VUR_BENCH_HOLD_MS");
   const long ms = hold != nullptr ? std::strtol(hold, nullptr, 10) : 0;
   if (ms > 0) {
-    timespec until = now;
-    until.tv_sec += ms / 1000;
-    until.tv_nsec += (ms % 1000) * 1000000L;
-    if (until.tv_nsec >= 1000000000L) {
-      until.tv_sec += 1;
-      until.tv_nsec -= 1000000000L;
-    }
+    const long long end = stamp + ms * 1000000LL;
+    const timespec until{static_cast<time_t>(end / 1000000000LL),
+                         static_cast<long>(end % 1000000000LL)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
     }
   }

@@ -44,14 +44,6 @@ def our_code():
 OUR_CODE = our_code()
 
 
-class Bundle:
-    def __init__(self, path):
-        self.path = path
-        self.vur = os.path.join(path, "Contents", "MacOS", "vur")
-        self.config_home = os.path.join(path, "_config")
-        os.makedirs(self.config_home, exist_ok=True)
-
-
 class ValgrindRun(screenrun.ScreenRun):
     def __init__(self, x, b, log, env=None):
         super().__init__(x, b, env=env)
@@ -131,8 +123,8 @@ def main():
     os.makedirs(logs, exist_ok=True)
     log = os.path.join(logs, "memcheck.log")
     work = tempfile.mkdtemp(prefix="vur-valgrind-")
-    demo = os.path.join(work, "Demo")
-    shutil.copytree(os.path.join(build, "demo", "Demo"), demo, symlinks=True)
+    bundle = screenrun.copy_demo_bundle(build, work)
+    demo = bundle.path
     server = subprocess.Popen([sys.executable, os.path.join(SOURCE, "demo", "server",
                                                             "demo_server.py"), "--port", "0"],
                               stdout=subprocess.PIPE, text=True)
@@ -140,7 +132,7 @@ def main():
         port = int(server.stdout.readline().split()[2])
         repack(build, demo, port, work)
         with xserver.XServer(wm=True) as x:
-            with ValgrindRun(x, Bundle(demo), log) as s:
+            with ValgrindRun(x, bundle, log) as s:
                 status = session(s)
     finally:
         server.terminate()

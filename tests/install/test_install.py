@@ -117,13 +117,9 @@ class Install(unittest.TestCase):
         os.remove(plugin)
         shutil.copy(os.path.join(plugin_folder(self.prefix), "libPivlet.so.1"), plugin)
 
-        class Bundle:
-            path = bundle
-            vur = os.path.join(macos, "vur")
-            config_home = os.path.join(self.tmp.name, "config")
-
         with xserver.XServer(wm=True) as x:
-            with screenrun.ScreenRun(x, Bundle, env={"VUR_DEMO_GAME_EXIT_MS": "2000"}) as s:
+            launcher = screenrun.CopiedBundle(bundle, os.path.join(self.tmp.name, "config"))
+            with screenrun.ScreenRun(x, launcher, env={"VUR_DEMO_GAME_EXIT_MS": "2000"}) as s:
                 s.wait_first_frame()
                 self.assertEqual(s.window_name(s.window), "Demo Game")
                 self.assertEqual(s.move(350, 405), "1000")  # over Play

@@ -14,6 +14,7 @@ hover flags afterwards, each frame, and a PNG of each frame as drawn. Every wait
 for one of those lines, a window, or a process, with a generous upper bound.
 """
 import os
+import shutil
 import subprocess
 
 from harness import gui, xserver
@@ -63,13 +64,20 @@ class Image:
 
 
 class CopiedBundle:
-    """A bundle folder as it stands (a copy of the demo bundle), in the shape ScreenRun
-    expects: its launcher, and a config home beside it."""
+    """A bundle folder as it stands (a copy of the demo bundle, an installed one), in the
+    shape ScreenRun expects: its launcher, and a config home (by default beside it)."""
 
-    def __init__(self, root):
+    def __init__(self, root, config_home=None):
         self.path = root
         self.vur = os.path.join(root, "Contents", "MacOS", "vur")
-        self.config_home = os.path.join(os.path.dirname(root), "config")
+        self.config_home = config_home or os.path.join(os.path.dirname(root), "config")
+
+
+def copy_demo_bundle(build, folder):
+    """The demo bundle of a build, copied into folder as folder/Demo."""
+    root = os.path.join(folder, "Demo")
+    shutil.copytree(os.path.join(build, "demo", "Demo"), root, symlinks=True)
+    return CopiedBundle(root)
 
 
 class ScreenRun(Started):

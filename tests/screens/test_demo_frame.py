@@ -26,9 +26,8 @@ REFERENCE = os.path.join(SOURCE, "tests", "fixtures", "demo-first-frame.png")
 class DemoFirstFrame(unittest.TestCase):
     def test_the_first_frame_is_the_reference_frame(self):
         with tempfile.TemporaryDirectory() as tmp:
-            root = os.path.join(tmp, "Demo")
-            shutil.copytree(DEMO, root, symlinks=True)
-            with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, screenrun.CopiedBundle(root)) as s:
+            bundle = screenrun.copy_demo_bundle(BUILD, tmp)
+            with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, bundle) as s:
                 s.wait_first_frame()
                 path = s.wait_line(r"vur: render 1 (\S+)$").group(1)
                 actual = screenrun.read_png_rgb(path)

@@ -8,7 +8,6 @@ The demo container points at a fixed port; this test packs the same manifest aga
 demo server on a free port, in a copy of the bundle."""
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -49,8 +48,8 @@ class DemoRoad(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.server = DemoServer()
-        root = os.path.join(self.tmp.name, "Demo")
-        shutil.copytree(DEMO, root, symlinks=True)
+        self.bundle = screenrun.copy_demo_bundle(BUILD, self.tmp.name)
+        root = self.bundle.path
         with open(os.path.join(root, "Contents", "Resources", ".cfg.txt"), "rb") as f:
             key_text = f.readline().strip().decode("mac_roman")
         with open(MANIFEST) as f:
@@ -61,7 +60,6 @@ class DemoRoad(unittest.TestCase):
         container = os.path.join(root, "Contents", "Resources", "vur_mac", "vur.vur")
         subprocess.run([os.path.join(BUILD, "bin", "vurpack"), "build", path, key_text,
                         container], check=True, capture_output=True, timeout=60)
-        self.bundle = screenrun.CopiedBundle(root)
 
     def tearDown(self):
         self.server.stop()

@@ -4,7 +4,6 @@ nothing on stderr. In the ThreadSanitizer build (scripts/run-tests, label "tsan"
 between the worker and the main thread would be reported there; in any build a frame without
 its pictures would fail."""
 import os
-import shutil
 import sys
 import tempfile
 import unittest
@@ -24,10 +23,9 @@ DEMO = os.path.join(BUILD, "demo", "Demo")
 class StartupThreads(unittest.TestCase):
     def test_the_pictures_arrive_and_nothing_is_reported(self):
         with tempfile.TemporaryDirectory() as tmp:
-            root = os.path.join(tmp, "Demo")
-            shutil.copytree(DEMO, root, symlinks=True)
+            bundle = screenrun.copy_demo_bundle(BUILD, tmp)
             for run in range(3):  # the worker and the toolkit meet in another order each time
-                with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, screenrun.CopiedBundle(root)) as s:
+                with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, bundle) as s:
                     s.wait_first_frame()
                     w, h, data = screenrun.read_png_rgb(
                         s.wait_line(r"vur: render 1 (\S+)$").group(1))
