@@ -49,7 +49,7 @@ class ValgrindRun(screenrun.ScreenRun):
         super().__init__(x, b, env=env)
         self.log = log
 
-    def start(self):
+    def command(self):
         supp = ["/usr/share/glib-2.0/valgrind/glib.supp", "/usr/share/gtk-3.0/valgrind/gtk.supp",
                 os.path.join(SOURCE, "tests", "faults", "valgrind.supp")]
         args = ["valgrind", "--tool=memcheck", "--leak-check=full",
@@ -58,11 +58,7 @@ class ValgrindRun(screenrun.ScreenRun):
         args += ["--suppressions=" + s for s in supp if os.path.exists(s)]
         self.env.update({"G_SLICE": "always-malloc", "G_DEBUG": "gc-friendly",
                          "VUR_DEMO_GAME_EXIT_MS": "1500"})
-        import threading
-        self.proc = subprocess.Popen(args + [self.bundle.vur], env=self.env,
-                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        threading.Thread(target=self._read, daemon=True).start()
-        threading.Thread(target=self.proc.stderr.read, daemon=True).start()
+        return args + [self.bundle.vur]
 
 
 def repack(build, demo, port, work):

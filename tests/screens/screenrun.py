@@ -96,6 +96,10 @@ class ScreenRun(Started):
         self.origin = None
         self.window = None
 
+    def command(self):
+        """How the launcher is run; a subclass may run it under a tool."""
+        return [self.bundle.vur]
+
     def start(self):
         # The launcher may run as another user (the Wayland session's): the bundle and the
         # folder around it, where tests keep their markers, become that user's.
@@ -103,7 +107,7 @@ class ScreenRun(Started):
         self.x.share(os.path.dirname(os.path.abspath(self.bundle.path)))
         # The launcher keeps the test's stdin, as it always had: the Wayland road lost its
         # pointer moves under load with /dev/null there.
-        self.program = LineProgram([self.bundle.vur], self.env, stdin=None, spawn=self.x.popen,
+        self.program = LineProgram(self.command(), self.env, stdin=None, spawn=self.x.popen,
                                    name="launcher")
         self.proc = self.program.proc
 
