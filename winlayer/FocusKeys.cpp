@@ -190,6 +190,15 @@ bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state) {
   }
 }
 
+bool FocusOnButton(WindowRef window, int command) {
+  if (!HasItems(window)) return false;
+  const FocusItem* item = window->focus.Find(command);
+  if (item == nullptr || item->control != nullptr) return false;
+  window->focus.MoveTo(command);
+  Give(window, *item);
+  return true;
+}
+
 void PressFocusButton(WindowRef window, int command) {
   if (!HasItems(window)) return;
   const FocusItem* item = window->focus.Find(command);

@@ -33,6 +33,10 @@ void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long colour);
 // A key press on window (GDK keyval and modifier state): true when the ring took it.
 bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state);
 
+// Puts the ring on the drawn button command of window, shown (a screen reader's focus
+// request); false when window has no such button.
+bool FocusOnButton(WindowRef window, int command);
+
 // Presses the drawn button command of window as its key would (screen readers' press).
 void PressFocusButton(WindowRef window, int command);
 

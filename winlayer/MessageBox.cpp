@@ -86,6 +86,8 @@ GtkWidget* MakeAlert(const std::u16string& text, const std::u16string& caption, 
                         WrapAnywhere, nullptr);
   AddStopIcon(GTK_MESSAGE_DIALOG(alert));
   winlayer::MarkModalWindow(GTK_WINDOW(alert), gtk_window_get_transient_for(GTK_WINDOW(alert)));
+  // Screen readers name the box by its caption, not by its kind ("Error").
+  atk_object_set_name(gtk_widget_get_accessible(alert), headline.c_str());
   if (yesNo) {
     // The default button goes last, at the trailing edge, with the cancel button before it.
     gtk_dialog_add_button(GTK_DIALOG(alert), "No", kCancelButton);

@@ -1,0 +1,132 @@
+"""The start screen and the tell-a-friend dialog as a screen reader sees them, through
+AT-SPI on a private D-Bus session: the drawn buttons are push buttons with their names
+(string-table keys where the table has them, English defaults otherwise), their bounds on
+the screen, the focused state the keyboard gives them and a press that works; the fields
+are named by their labels. Skipped only where the accessibility bus cannot start."""
+import os
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import atspi, bundle, xserver  # noqa: E402
+
+import screenrun  # noqa: E402
+from test_screen_paint import skins, subscribe_beforehand  # noqa: E402
+
+
+def nodes(tree, role=None):
+    """Every node of the tree, depth first; only those of role when given."""
+    out = [tree] if role is None or tree["role"] == role else []
+    for child in tree["children"]:
+        out += nodes(child, role)
+    return out
+
+
+def buttons(tree):
+    return {n["name"]: n for n in nodes(tree, "push button")}
+
+
+class Access(xserver.XServerTestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.work = self.tmp.name
+        self.session = atspi.Session(self.x)
+        self.session.start()  # skips when there is no accessibility bus
+        self.addCleanup(self.session.stop)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def make(self, subscribed=False, strings=None):
+        spec = {"name": "Ab", "link_url": None}
+        spec.update(skins(self.work))
+        if strings:
+            spec["strings"] = dict(bundle.DEFAULT_STRINGS, **strings)
+        b = bundle.make_bundle(os.path.join(self.work, "b"), manifest=spec)
+        b.marker = os.path.join(self.work, "game-ran")
+        b.add_script_game(body="#!/bin/sh\ntouch '%s'\n" % b.marker)
+        if subscribed:
+            subscribe_beforehand(b, spec["name"])
+        return b
+
+    def run_screen(self, b):
+        s = screenrun.ScreenRun(self.x, b, env=self.session.env)
+        s.env.pop("NO_AT_BRIDGE", None)  # the tests' common environment turns it off
+        s.start()
+        self.addCleanup(s.stop)
+        s.wait_first_frame()
+        return s
+
+    def test_buttons_named_bounded_focused_and_play_pressed(self):
+        b = self.make()
+        s = self.run_screen(b)
+        tree = self.session.tree(s.proc.pid)
+        found = buttons(tree)
+        self.assertEqual(sorted(found), sorted(["Play", "Visit the web site",
+                                                "clifyhalsub text", "Subscribe"]))
+        ox, oy = s.origin
+        for name, bounds in [("Play", (236, 379, 222, 51)), ("Visit the web site", (24, 399, 209, 39)),
+                             ("clifyhalsub text", (474, 385, 201, 12)),
+                             ("Subscribe", (517, 397, 107, 35))]:
+            with self.subTest(button=name):
+                node = found[name]
+                self.assertEqual(node["extents"], [ox + bounds[0], oy + bounds[1], bounds[2],
+                                                   bounds[3]])
+                self.assertEqual(node["actions"], ["click"])
+                self.assertIn("focusable", node["states"])
+                self.assertNotIn("focused", node["states"])
+        # The sign-up box is a text field under the same window, with its name.
+        fields = [n for n in nodes(tree, "text")]
+        self.assertEqual([n["name"] for n in fields], ["Your e-mail address"])
+        # The keyboard's focus is what the reader hears as focused.
+        s.x.key("shift+Tab")  # from the sign-up box back onto the link
+        s.wait_line(r"^vur: focus link$")
+        self.assertIn("focused", buttons(self.session.tree(s.proc.pid))["Visit the web site"]["states"])
+        self.assertEqual(self.session.press(s.proc.pid, "Play"), "ok")
+        s.wait_line(r"^vur: key press play$")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertTrue(os.path.exists(b.marker))
+
+    def test_names_from_the_string_table_and_the_dialog(self):
+        strings = {"accplay": "Spielen", "acclink": "Netz", "acctellafriend": "Weitersagen",
+                   "accsend": "Senden", "accdetails": "Mehr", "accclose": "Zu"}
+        b = self.make(subscribed=True, strings=strings)
+        s = self.run_screen(b)
+        found = buttons(self.session.tree(s.proc.pid))
+        self.assertEqual(sorted(found), ["Netz", "Spielen", "Weitersagen"])
+        self.assertEqual(self.session.focus(s.proc.pid, "Weitersagen"), "ok")
+        s.wait_line(r"^vur: focus panel$")
+        self.assertIn("focused", buttons(self.session.tree(s.proc.pid))["Weitersagen"]["states"])
+        self.assertEqual(self.session.press(s.proc.pid, "Weitersagen"), "ok")
+        dialog = s.wait_other_window()
+        tree = self.session.tree(s.proc.pid)
+        self.assertTrue({"Senden", "Mehr", "Zu"} <= set(buttons(tree)))
+        self.assertEqual([n["name"] for n in nodes(tree, "text")],
+                         ["ynmae text", "yemail text", "fname text", "femail text"])
+        dx, dy = s.client_origin(dialog)
+        self.assertEqual(buttons(tree)["Zu"]["extents"], [dx + 185, dy + 230, 95, 27])
+        # A box the dialog opens reads its caption and its text.
+        self.assertEqual(self.session.press(s.proc.pid, "Mehr"), "ok")
+        box = [w for w in s.visible_windows() if w not in (s.window, dialog)]
+        deadline = time.monotonic() + screenrun.TIMEOUT
+        while not box:
+            self.assertLess(time.monotonic(), deadline, "no details box")
+            box = [w for w in s.visible_windows() if w not in (s.window, dialog)]
+        alerts = nodes(self.session.tree(s.proc.pid), "alert")
+        self.assertEqual(len(alerts), 1, alerts)
+        self.assertEqual(alerts[0]["name"], "tellafrdetti text")
+        self.assertEqual([n["name"] for n in nodes(alerts[0], "label")],
+                         ["tellafrdetti text", "tellafrexp text"])
+        s.dismiss(box[0])
+        self.assertEqual(self.session.press(s.proc.pid, "Zu"), "ok")
+        s.wait_window_gone(dialog)
+        s.x.key("ctrl+w")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertFalse(os.path.exists(b.marker))
+
+
+if __name__ == "__main__":
+    unittest.main()
