@@ -24,9 +24,12 @@ struct ViewAccessibleClass {
   GtkWidgetAccessibleClass parent_class;
 };
 
+// A button does not hold its view: the view holds its buttons, and a button outliving it
+// (a reader may keep one) is defunct.
 struct ButtonAccessible {
   AtkObject parent;
   int command;
+  AtkObject* view;  // not held; cleared when the view lets the button go
 };
 struct ButtonAccessibleClass {
   AtkObjectClass parent_class;
@@ -58,9 +61,13 @@ ButtonAccessible* ButtonAt(ViewAccessible* view, guint index) {
   return index < view->buttons->len ? AsButton(g_ptr_array_index(view->buttons, index)) : nullptr;
 }
 
+AtkObject* ButtonParent(AtkObject* object) { return AsButton(object)->view; }
+
+void LetGo(ButtonAccessible* button) { button->view = nullptr; }
+
 // The content view a button lies on; null once the view is gone.
 GtkWidget* ViewOf(ButtonAccessible* button) {
-  AtkObject* parent = atk_object_get_parent(ATK_OBJECT(button));
+  AtkObject* parent = button->view;
   if (parent == nullptr || !GTK_IS_ACCESSIBLE(parent)) return nullptr;
   return gtk_accessible_get_widget(GTK_ACCESSIBLE(parent));
 }
@@ -91,14 +98,16 @@ AtkObject* ViewChild(AtkObject* object, gint index) {
 }
 
 void ViewFinalize(GObject* object) {
-  g_ptr_array_unref(reinterpret_cast<ViewAccessible*>(object)->buttons);
+  GPtrArray* buttons = reinterpret_cast<ViewAccessible*>(object)->buttons;
+  for (guint i = 0; i < buttons->len; ++i) LetGo(AsButton(g_ptr_array_index(buttons, i)));
+  g_ptr_array_unref(buttons);
   G_OBJECT_CLASS(vur_view_accessible_parent_class)->finalize(object);
 }
 
 // --- a button ----------------------------------------------------------------------
 
 gint ButtonIndex(AtkObject* object) {
-  ViewAccessible* view = AsView(atk_object_get_parent(object));
+  ViewAccessible* view = AsView(AsButton(object)->view);
   if (view == nullptr) return -1;
   for (guint i = 0; i < view->buttons->len; ++i) {
     if (g_ptr_array_index(view->buttons, i) == object) return static_cast<gint>(i);
@@ -201,7 +210,7 @@ AtkObject* NewButton(AtkObject* parent, const winlayer::FocusItem& item) {
   AtkObject* object = ATK_OBJECT(button);
   atk_object_set_role(object, ATK_ROLE_PUSH_BUTTON);
   atk_object_set_name(object, platform::Utf16ToUtf8(item.name).c_str());
-  atk_object_set_parent(object, parent);
+  button->view = parent;
   return object;
 }
 
@@ -244,10 +253,14 @@ static void vur_view_accessible_init(ViewAccessible* view) {
 static void vur_button_accessible_class_init(ButtonAccessibleClass* klass) {
   AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
   atk->get_index_in_parent = ButtonIndex;
+  atk->get_parent = ButtonParent;
   atk->ref_state_set = ButtonStates;
 }
 
-static void vur_button_accessible_init(ButtonAccessible* button) { button->command = 0; }
+static void vur_button_accessible_init(ButtonAccessible* button) {
+  button->command = 0;
+  button->view = nullptr;
+}
 
 static void vur_button_accessible_component_init(AtkComponentIface* iface) {
   iface->get_extents = ButtonExtents;
@@ -283,6 +296,7 @@ void AttachAccessibleItems(WindowRef window) {
     AtkObject* old = ATK_OBJECT(g_object_ref(ButtonAt(view, last)));
     g_ptr_array_remove_index(view->buttons, last);
     g_signal_emit_by_name(parent, "children-changed::remove", last, old);
+    LetGo(AsButton(old));
     g_object_unref(old);
   }
   for (const FocusItem* item : drawn) {

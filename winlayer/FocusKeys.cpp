@@ -51,6 +51,7 @@ void OnSetFocus(GtkWindow*, GtkWidget*, gpointer data) {
   if (window->window == nullptr) return;  // being destroyed
   Sync(window);
   InvalidateRect(window, nullptr, false);
+  NoteAccessibleFocus(window);
 }
 
 void FollowToolkitFocus(WindowRef window) {

@@ -85,6 +85,13 @@ class Access(xserver.XServerTestCase):
         s.x.key("shift+Tab")  # from the sign-up box back onto the link
         s.wait_line(r"^vur: focus link$")
         self.assertIn("focused", buttons(self.session.tree(s.proc.pid))["Visit the web site"]["states"])
+        # The already-subscribed text, pressed: its box, then the panel button's new name.
+        self.assertEqual(self.session.press(s.proc.pid, "clifyhalsub text"), "ok")
+        s.wait_line(r"^vur: key press joined$")
+        s.dismiss(s.wait_other_window())
+        s.wait_paint(state="s-")
+        self.assertEqual(sorted(buttons(self.session.tree(s.proc.pid))),
+                         ["Play", "Tell a friend", "Visit the web site"])
         self.assertEqual(self.session.press(s.proc.pid, "Play"), "ok")
         s.wait_line(r"^vur: key press play$")
         self.assertEqual(s.wait_exit(), 0)
