@@ -1,10 +1,12 @@
 """A private D-Bus session with the AT-SPI bus, for tests that look at the launcher as a
 screen reader does.
 
-    with atspi.Session(x) as a:            # skips the test when the bus cannot start
-        run.env.update(a.env); run.env.pop("NO_AT_BRIDGE", None)
-        tree = a.tree(pid)                 # through harness/atspi_client.py
-        a.press(pid, "Play")
+    a = atspi.Session(x)
+    a.start()                              # skips the test when the bus cannot start
+    self.addCleanup(a.stop)
+    run.env.update(a.env); run.env.pop("NO_AT_BRIDGE", None)
+    tree = a.tree(pid)                     # through harness/atspi_client.py
+    a.press(pid, "Play")
 
 The session bus is our own dbus-daemon; the accessibility bus and its registry are
 started by it on demand, as on a desktop, and end with it."""
@@ -35,13 +37,6 @@ class Session:
         self.daemon = None
         self.env = {}
         self.python = None
-
-    def __enter__(self):
-        self.start()
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
     def start(self):
         if shutil.which("dbus-daemon") is None or shutil.which("dbus-send") is None:

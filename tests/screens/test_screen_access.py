@@ -6,7 +6,6 @@ are named by their labels. Skipped only where the accessibility bus cannot start
 import os
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -14,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import atspi, bundle, xserver  # noqa: E402
 
 import screenrun  # noqa: E402
+from test_screen_keys import wait_box  # noqa: E402
 from test_screen_paint import skins, subscribe_beforehand  # noqa: E402
 
 
@@ -117,17 +117,13 @@ class Access(xserver.XServerTestCase):
         self.assertEqual(buttons(tree)["Zu"]["extents"], [dx + 185, dy + 230, 95, 27])
         # A box the dialog opens reads its caption and its text.
         self.assertEqual(self.session.press(s.proc.pid, "Mehr"), "ok")
-        box = [w for w in s.visible_windows() if w not in (s.window, dialog)]
-        deadline = time.monotonic() + screenrun.TIMEOUT
-        while not box:
-            self.assertLess(time.monotonic(), deadline, "no details box")
-            box = [w for w in s.visible_windows() if w not in (s.window, dialog)]
+        box = wait_box(s, dialog)
         alerts = nodes(self.session.tree(s.proc.pid), "alert")
         self.assertEqual(len(alerts), 1, alerts)
         self.assertEqual(alerts[0]["name"], "tellafrdetti text")
         self.assertEqual([n["name"] for n in nodes(alerts[0], "label")],
                          ["tellafrdetti text", "tellafrexp text"])
-        s.dismiss(box[0])
+        s.dismiss(box)
         self.assertEqual(self.session.press(s.proc.pid, "Zu"), "ok")
         s.wait_window_gone(dialog)
         s.x.key("ctrl+w")

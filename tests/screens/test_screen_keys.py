@@ -35,6 +35,18 @@ def ring_pixels(bounds):
             (l - 2, my), (r + 1, my)]
 
 
+def wait_box(s, dialog):
+    """A window of the launcher's other than the screen and the dialog: a box."""
+    deadline = time.monotonic() + screenrun.TIMEOUT
+    while True:
+        box = [w for w in s.visible_windows() if w not in (s.window, dialog)]
+        if box:
+            return box[0]
+        if time.monotonic() > deadline:
+            raise AssertionError("no box over the dialog")
+        time.sleep(0.02)
+
+
 class Keys(xserver.XServerTestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
@@ -164,22 +176,12 @@ class Keys(xserver.XServerTestCase):
             request = self.server.wait_for_request()
             self.assertEqual(request.target, "/taf?from=Ann&p=Ab&m=ann%40example.com&to=Bob"
                                              "&tm=bob%40example.com")
-            box = [w for w in s.visible_windows() if w not in (s.window, dialog)]
-            deadline = time.monotonic() + screenrun.TIMEOUT
-            while not box:
-                self.assertLess(time.monotonic(), deadline, "no box after sending")
-                box = [w for w in s.visible_windows() if w not in (s.window, dialog)]
-            s.dismiss(box[0])
+            s.dismiss(wait_box(s, dialog))
             s.x.activate(dialog)
             s.x.key("shift+Tab")  # back onto the last field, then Enter sends again
             s.x.key("Return")
             self.server.wait_for_request(count=2)
-            box = []
-            deadline = time.monotonic() + screenrun.TIMEOUT
-            while not box:
-                self.assertLess(time.monotonic(), deadline, "no box after the second send")
-                box = [w for w in s.visible_windows() if w not in (s.window, dialog)]
-            s.dismiss(box[0])
+            s.dismiss(wait_box(s, dialog))
             s.x.activate(dialog)
             s.x.key("Escape")
             s.wait_window_gone(dialog)
