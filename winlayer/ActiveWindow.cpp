@@ -80,20 +80,24 @@ bool IsActiveX11(GtkWindow* window, const std::optional<unsigned long>& managerA
 
 // --- Wayland: the toplevel's activated state -------------------------------------------
 
-constexpr const char* kFocusedKey = "vur-focused";
+// The state is kept as its event is handled, not read from the GdkWindow: GDK applies a
+// new state as soon as the compositor sends it, ahead of input still waiting in its queue
+// (a move onto the window before the click that activated it), which must meet the state
+// it was made in. So the click that activates the window acts on no hover flag, as on X11.
+constexpr const char* kFocusedKey = "vur-focused";  // 1 inactive, 2 active; unset: unknown
 
 gboolean StoreFocused(GtkWidget* widget, GdkEventWindowState* state, gpointer) {
   const bool focused = (state->new_window_state & GDK_WINDOW_STATE_FOCUSED) != 0;
-  g_object_set_data(G_OBJECT(widget), kFocusedKey, GINT_TO_POINTER(focused ? 1 : 0));
+  g_object_set_data(G_OBJECT(widget), kFocusedKey, GINT_TO_POINTER(focused ? 2 : 1));
   if (state->changed_mask & GDK_WINDOW_STATE_FOCUSED) TellWatchers();
   return FALSE;
 }
 
 bool IsActiveWayland(GtkWindow* window) {
-  if (GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window))) {
-    return (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_FOCUSED) != 0;
-  }
-  return GPOINTER_TO_INT(g_object_get_data(G_OBJECT(window), kFocusedKey)) != 0;
+  const int known = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(window), kFocusedKey));
+  if (known != 0) return known == 2;
+  GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window));
+  return gdk && (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_FOCUSED) != 0;
 }
 
 // --- the backend chosen once per question ---------------------------------------------

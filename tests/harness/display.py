@@ -58,9 +58,10 @@ class DisplayTestCase(unittest.TestCase):
     """A test class whose tests share one display of the chosen backend (self.x)."""
 
     wm = True
+    pointer_only = False
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.x = open_display(wm=cls.wm)
+        cls.x = open_display(wm=cls.wm, pointer_only=cls.pointer_only)
         cls.addClassCleanup(cls.x.stop)
