@@ -1,6 +1,7 @@
 """The link button opens the product's link with the default handler of its scheme: a
 test handler registered under a temporary XDG_DATA_HOME records the URL it was given and
-stays alive; the launcher neither waits for it on the press nor after Play."""
+stays alive; the launcher neither waits for it on the press nor after Play. Runs on the
+display backend the environment names (harness/display.py)."""
 import os
 import signal
 import sys
@@ -10,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import bundle, xserver  # noqa: E402
+from harness import bundle, display  # noqa: E402
 
 import screenrun  # noqa: E402
 
@@ -62,7 +63,8 @@ def alive(pid):
         return False
 
 
-class Link(xserver.XServerTestCase):
+@display.skip_unless_available()
+class Link(display.DisplayTestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = self.tmp.name
@@ -82,6 +84,8 @@ class Link(xserver.XServerTestCase):
         marker = os.path.join(self.work, "game-ran")
         b.add_script_game(body="#!/bin/sh\ntouch '%s'\n" % marker)
         env = {"XDG_DATA_HOME": self.data_home, "VUR_TEST_URL_RECORD": self.record}
+        # Off the screen-to-be, so that the move onto the link is a move.
+        self.x.move_pointer(0, 0)
         with screenrun.ScreenRun(self.x, b, env=env) as s:
             s.wait_first_frame()
             self.assertEqual(s.move(*LINK), "0100")
