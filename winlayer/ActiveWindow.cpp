@@ -32,7 +32,8 @@ void StoreXid(GtkWidget* widget, gpointer) {
 }
 
 unsigned long XidOf(GtkWindow* window) {
-  if (GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window))) return gdk_x11_window_get_xid(gdk);
+  if (GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window)))
+    return gdk_x11_window_get_xid(gdk);
   return GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(window), kXidKey));
 }
 
@@ -40,16 +41,16 @@ unsigned long XidOf(GtkWindow* window) {
 // tells (the caller then asks GTK).
 std::optional<unsigned long> ManagerActiveWindow() {
   GdkScreen* screen = gdk_screen_get_default();
-  if (!screen || !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string(kActiveAtom))) {
+  if (!screen ||
+      !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string(kActiveAtom))) {
     return std::nullopt;
   }
   GdkAtom type = GDK_NONE;
   gint format = 0, length = 0;
   guchar* data = nullptr;
-  const gboolean ok = gdk_property_get(gdk_screen_get_root_window(screen),
-                                       gdk_atom_intern_static_string(kActiveAtom),
-                                       gdk_atom_intern_static_string("WINDOW"), 0, 1, FALSE,
-                                       &type, &format, &length, &data);
+  const gboolean ok = gdk_property_get(
+      gdk_screen_get_root_window(screen), gdk_atom_intern_static_string(kActiveAtom),
+      gdk_atom_intern_static_string("WINDOW"), 0, 1, FALSE, &type, &format, &length, &data);
   unsigned long active = 0;
   // 32-bit properties arrive as longs, as Xlib hands them out.
   if (ok && data && format == 32 && length >= static_cast<gint>(sizeof(long))) {
@@ -62,7 +63,8 @@ std::optional<unsigned long> ManagerActiveWindow() {
 GdkFilterReturn OnRootEvent(GdkXEvent* raw, GdkEvent*, gpointer) {
   const XEvent* event = static_cast<const XEvent*>(raw);
   if (event->type == PropertyNotify &&
-      event->xproperty.atom == gdk_x11_get_xatom_by_name_for_display(gdk_display_get_default(), kActiveAtom))
+      event->xproperty.atom ==
+          gdk_x11_get_xatom_by_name_for_display(gdk_display_get_default(), kActiveAtom))
     TellWatchers();
   return GDK_FILTER_CONTINUE;
 }

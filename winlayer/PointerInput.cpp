@@ -39,8 +39,7 @@ std::optional<long> ContentPoint(VurWindow* window, const GdkEvent* event) {
   if (!toplevel) return std::nullopt;
   double x = 0, y = 0;
   if (!gdk_event_get_coords(event, &x, &y)) return std::nullopt;
-  if (!ToToplevel(gdk_event_get_window(event), toplevel, x, y) &&
-      !FromRoot(toplevel, event, x, y))
+  if (!ToToplevel(gdk_event_get_window(event), toplevel, x, y) && !FromRoot(toplevel, event, x, y))
     return std::nullopt;
   if (y < 0) return std::nullopt;
   return PackPoint(static_cast<int>(x), static_cast<int>(y));
@@ -63,8 +62,8 @@ std::optional<PointerInput> ReadPointer(VurWindow* window, const GdkEvent* event
   switch (event->type) {
     case GDK_BUTTON_PRESS: {
       const GdkEventButton& b = event->button;
-      input.clickCount = window->clicks.Press(b.button, b.time, b.x_root, b.y_root,
-                                              DesktopDoubleClickLimits());
+      input.clickCount =
+          window->clicks.Press(b.button, b.time, b.x_root, b.y_root, DesktopDoubleClickLimits());
       input.right = IsRightButton(b.button, b.state);
       input.flags = ModifierFlags(b.state);
       break;

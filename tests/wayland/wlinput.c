@@ -67,11 +67,14 @@ static void OutputDone(void* d, struct wl_output* o) { (void)d, (void)o; }
 static void OutputScale(void* d, struct wl_output* o, int32_t f) { (void)d, (void)o, (void)f; }
 
 static const struct wl_output_listener kOutputListener = {
-    .geometry = OutputGeometry, .mode = OutputMode, .done = OutputDone, .scale = OutputScale,
+    .geometry = OutputGeometry,
+    .mode = OutputMode,
+    .done = OutputDone,
+    .scale = OutputScale,
 };
 
-static void Global(void* data, struct wl_registry* registry, uint32_t name,
-                   const char* interface, uint32_t version) {
+static void Global(void* data, struct wl_registry* registry, uint32_t name, const char* interface,
+                   uint32_t version) {
   struct input* in = data;
   (void)version;
   if (strcmp(interface, wl_seat_interface.name) == 0 && !in->seat) {
@@ -119,13 +122,17 @@ static int Connect(struct input* in, int withKeyboard) {
   struct wl_registry* registry = wl_display_get_registry(in->display);
   wl_registry_add_listener(registry, &kRegistryListener, in);
   wl_display_roundtrip(in->display);
-  wl_display_roundtrip(in->display);  /* the output's mode */
+  wl_display_roundtrip(in->display); /* the output's mode */
   if (!in->seat || !in->pointerManager || !in->keyboardManager || in->width <= 0) {
-    return fprintf(stderr, "wlinput: the compositor lacks a seat, an output or a virtual-input protocol\n"), -1;
+    return fprintf(stderr,
+                   "wlinput: the compositor lacks a seat, an output or a virtual-input protocol\n"),
+           -1;
   }
-  in->pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in->pointerManager, in->seat);
+  in->pointer =
+      zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in->pointerManager, in->seat);
   if (withKeyboard) {
-    in->keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(in->keyboardManager, in->seat);
+    in->keyboard =
+        zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(in->keyboardManager, in->seat);
     if (SendKeymap(in) != 0) return fprintf(stderr, "wlinput: no keymap\n"), -1;
   }
   return wl_display_roundtrip(in->display) < 0 ? -1 : 0;
@@ -142,16 +149,17 @@ static int ButtonCode(int n) {
 }
 
 static void Button(struct input* in, int code, int down) {
-  zwlr_virtual_pointer_v1_button(in->pointer, Now(), (uint32_t)code,
-                                 down ? WL_POINTER_BUTTON_STATE_PRESSED
-                                      : WL_POINTER_BUTTON_STATE_RELEASED);
+  zwlr_virtual_pointer_v1_button(
+      in->pointer, Now(), (uint32_t)code,
+      down ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
   zwlr_virtual_pointer_v1_frame(in->pointer);
 }
 
 /* The key, then the modifier state it leaves, as a real keyboard's compositor would tell. */
 static void Key(struct input* in, uint32_t code, int down) {
-  zwp_virtual_keyboard_v1_key(in->keyboard, Now(), code,
-                              down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+  zwp_virtual_keyboard_v1_key(
+      in->keyboard, Now(), code,
+      down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
   xkb_state_update_key(in->state, code + 8, down ? XKB_KEY_DOWN : XKB_KEY_UP);
   zwp_virtual_keyboard_v1_modifiers(
       in->keyboard, xkb_state_serialize_mods(in->state, XKB_STATE_MODS_DEPRESSED),
@@ -174,21 +182,24 @@ static const char* Run(struct input* in, const char* line) {
   if (fields <= 0) return "empty command";
   if (strcmp(verb, "sync") == 0) return NULL;
   if (strcmp(verb, "move") == 0) {
-    if (sscanf(line, "%*s %ld %ld", &a, &b) != 2 || a < 0 || b < 0 || a >= in->width || b >= in->height) {
+    if (sscanf(line, "%*s %ld %ld", &a, &b) != 2 || a < 0 || b < 0 || a >= in->width ||
+        b >= in->height) {
       return "move wants X Y inside the output";
     }
     Move(in, (uint32_t)a, (uint32_t)b);
     return NULL;
   }
   if (strcmp(verb, "button") == 0) {
-    if (fields != 3 || ButtonCode((int)a) < 0 || !IsDown(word, &down)) return "button wants N down|up";
+    if (fields != 3 || ButtonCode((int)a) < 0 || !IsDown(word, &down))
+      return "button wants N down|up";
     Button(in, ButtonCode((int)a), down);
     return NULL;
   }
   if (strcmp(verb, "click") == 0) {
     long count = 1;
     if (fields < 2 || ButtonCode((int)a) < 0) return "click wants N [COUNT]";
-    if (sscanf(line, "%*s %*d %ld", &count) == 1 && (count < 1 || count > 3)) return "click count 1 to 3";
+    if (sscanf(line, "%*s %*d %ld", &count) == 1 && (count < 1 || count > 3))
+      return "click count 1 to 3";
     for (long i = 0; i < count; i++) {
       Button(in, ButtonCode((int)a), 1);
       Button(in, ButtonCode((int)a), 0);
@@ -216,9 +227,12 @@ int main(int argc, char** argv) {
   char line[256];
   while (fgets(line, sizeof line, stdin)) {
     const char* error = Run(&in, line);
-    if (wl_display_roundtrip(in.display) < 0) return fprintf(stderr, "wlinput: the compositor went away\n"), 1;
-    if (error) printf("error: %s\n", error);
-    else printf("ok\n");
+    if (wl_display_roundtrip(in.display) < 0)
+      return fprintf(stderr, "wlinput: the compositor went away\n"), 1;
+    if (error)
+      printf("error: %s\n", error);
+    else
+      printf("ok\n");
   }
   zwlr_virtual_pointer_v1_destroy(in.pointer);
   if (in.keyboard) zwp_virtual_keyboard_v1_destroy(in.keyboard);
