@@ -6,17 +6,17 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import bundle, httpserver, xserver  # noqa: E402
+from harness import bundle  # noqa: E402
 
 import composition  # noqa: E402
+import screencase  # noqa: E402
 import screenrun  # noqa: E402
-from test_screen_paint import skins, subscribe_beforehand  # noqa: E402
+from test_screen_paint import skins  # noqa: E402
 
 PLAY = (350, 405)
 PANEL_BUTTON = (570, 412)
@@ -31,32 +31,7 @@ def preferences(b):
         return f.read()
 
 
-class Flows(xserver.XServerTestCase):
-    def setUp(self):
-        self.tmp = tempfile.TemporaryDirectory()
-        self.work = self.tmp.name
-        self.server = httpserver.HttpServer()
-        self.server.start()
-        self.runs = 0
-
-    def tearDown(self):
-        self.server.stop()
-        self.tmp.cleanup()
-
-    def make(self, subscribed=False, **manifest):
-        spec = {"name": "Ab", "link_url": None,
-                "subscribe_url": self.server.url("/sub?product=%%s&email=%%s"),
-                "tell_a_friend_url": self.server.url("/taf?from=%%s&p=%s&m=%%s&to=%%s&tm=%%s")}
-        spec.update(skins(self.work))
-        spec.update(manifest)
-        self.runs += 1
-        b = bundle.make_bundle(os.path.join(self.work, "b%d" % self.runs), manifest=spec)
-        b.marker = os.path.join(self.work, "game-ran-%d" % self.runs)
-        b.add_script_game(body="#!/bin/sh\ntouch '%s'\n" % b.marker)
-        if subscribed:
-            subscribe_beforehand(b, spec["name"])
-        return b
-
+class Flows(screencase.ScreenTestCase):
     def assertSubscribedFrame(self, s, frame, flags="0000"):
         bad = composition.mismatches(s.render(frame), subscribed=True, flags=flags)
         self.assertFalse(bad, composition.report(bad))

@@ -4,16 +4,15 @@ exact pixels; Enter and Space pressing drawn buttons as the pointer does; Enter 
 sign-up box; Escape in the dialog and Ctrl+W on the screen closing them."""
 import os
 import sys
-import tempfile
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import bundle, httpserver, xserver  # noqa: E402
+from harness import xserver  # noqa: E402
 
+import screencase  # noqa: E402
 import screenrun  # noqa: E402
-from test_screen_paint import skins, subscribe_beforehand  # noqa: E402
 
 RING = (255, 255, 175)  # 0xafffff, the skin's light yellow
 
@@ -37,41 +36,13 @@ def ring_pixels(bounds):
 
 def wait_box(s, dialog):
     """A window of the launcher's other than the screen and the dialog: a box."""
-    deadline = time.monotonic() + screenrun.TIMEOUT
-    while True:
-        box = [w for w in s.visible_windows() if w not in (s.window, dialog)]
-        if box:
-            return box[0]
-        if time.monotonic() > deadline:
-            raise AssertionError("no box over the dialog")
-        time.sleep(0.02)
+    boxes = xserver.wait_for(
+        lambda: [w for w in s.visible_windows() if w not in (s.window, dialog)],
+        "a box over the dialog", screenrun.TIMEOUT)
+    return boxes[0]
 
 
-class Keys(xserver.XServerTestCase):
-    def setUp(self):
-        self.tmp = tempfile.TemporaryDirectory()
-        self.work = self.tmp.name
-        self.server = httpserver.HttpServer()
-        self.server.start()
-        self.runs = 0
-
-    def tearDown(self):
-        self.server.stop()
-        self.tmp.cleanup()
-
-    def make(self, subscribed=False):
-        spec = {"name": "Ab", "link_url": None,
-                "subscribe_url": self.server.url("/sub?product=%%s&email=%%s"),
-                "tell_a_friend_url": self.server.url("/taf?from=%%s&p=%s&m=%%s&to=%%s&tm=%%s")}
-        spec.update(skins(self.work))
-        self.runs += 1
-        b = bundle.make_bundle(os.path.join(self.work, "b%d" % self.runs), manifest=spec)
-        b.marker = os.path.join(self.work, "game-ran-%d" % self.runs)
-        b.add_script_game(body="#!/bin/sh\ntouch '%s'\n" % b.marker)
-        if subscribed:
-            subscribe_beforehand(b, spec["name"])
-        return b
-
+class Keys(screencase.ScreenTestCase):
     def key(self, s, combo, focus):
         """A key press on the screen, and the frame that shows its ring on focus."""
         s.x.key(combo)
