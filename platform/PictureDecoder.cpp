@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/PngSurface.h"
+#include "platform/PremultipliedPixel.h"
 
 namespace platform {
 namespace {
@@ -76,11 +77,6 @@ bool IsHuffmanJpeg(std::span<const uint8_t> bytes) {
   }
 }
 
-uint8_t Premultiply(uint8_t component, uint8_t alpha) {
-  const unsigned t = unsigned{component} * alpha + 0x80;
-  return static_cast<uint8_t>(((t >> 8) + t) >> 8);
-}
-
 bool IsPlainEightBitPicture(const GdkPixbuf* pixbuf) {
   const int channels = gdk_pixbuf_get_n_channels(pixbuf);
   const bool hasAlpha = gdk_pixbuf_get_has_alpha(pixbuf) != FALSE;
@@ -105,8 +101,7 @@ void CopyPixels(const GdkPixbuf* pixbuf, cairo_surface_t* surface) {
                                             static_cast<std::ptrdiff_t>(row) * targetStride);
     for (int column = 0; column < width; ++column, in += channels) {
       const uint8_t alpha = hasAlpha ? in[3] : 0xFF;
-      out[column] = (uint32_t{alpha} << 24) | (uint32_t{Premultiply(in[0], alpha)} << 16) |
-                    (uint32_t{Premultiply(in[1], alpha)} << 8) | Premultiply(in[2], alpha);
+      out[column] = PremultipliedArgb(in[0], in[1], in[2], alpha);
     }
   }
   cairo_surface_mark_dirty(surface);

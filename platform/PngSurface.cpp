@@ -5,6 +5,8 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "platform/PremultipliedPixel.h"
+
 namespace platform {
 namespace {
 
@@ -23,11 +25,6 @@ void ReadBytes(png_structp png, png_bytep out, size_t count) {
 [[noreturn]] void OnError(png_structp png, png_const_charp) { longjmp(png_jmpbuf(png), 1); }
 void OnWarning(png_structp, png_const_charp) {}
 
-uint8_t Premultiply(uint8_t component, uint8_t alpha) {
-  const unsigned t = unsigned{component} * alpha + 0x80;
-  return static_cast<uint8_t>(((t >> 8) + t) >> 8);
-}
-
 // RGBA bytes, as libpng wrote them, to native ARGB32 words with alpha premultiplied.
 void ToPremultipliedArgb(cairo_surface_t* surface, int width, int height) {
   unsigned char* data = cairo_image_surface_get_data(surface);
@@ -36,9 +33,7 @@ void ToPremultipliedArgb(cairo_surface_t* surface, int width, int height) {
     unsigned char* p = data + static_cast<std::ptrdiff_t>(row) * stride;
     auto* out = reinterpret_cast<uint32_t*>(p);
     for (int column = 0; column < width; ++column, p += 4) {
-      const uint8_t alpha = p[3];
-      out[column] = (uint32_t{alpha} << 24) | (uint32_t{Premultiply(p[0], alpha)} << 16) |
-                    (uint32_t{Premultiply(p[1], alpha)} << 8) | Premultiply(p[2], alpha);
+      out[column] = PremultipliedArgb(p[0], p[1], p[2], p[3]);
     }
   }
 }
