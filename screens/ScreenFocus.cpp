@@ -14,13 +14,19 @@ namespace {
 using winlayer::FocusItem;
 using winlayer::FocusRole;
 
-// Ring bounds: the pictures as painted (exclusive ends).
-constexpr tagRECT kPlayBounds = {236, 379, 458, 430};
-constexpr tagRECT kLinkBounds = {24, 399, 233, 438};
-constexpr tagRECT kSignupBounds = {kEditBox.x, kEditBox.y, kEditBox.x + kEditBox.width,
-                                   kEditBox.y + kEditBox.height};
+// Ring bounds: the pictures as painted (exclusive ends), so a ring follows its picture.
+constexpr tagRECT Bounds(int x, int y, int width, int height) {
+  return {x, y, x + width, y + height};
+}
+constexpr tagRECT TargetOf(const Copy& c, int top = 0) {
+  return Bounds(c.x, top + c.y, c.width, c.height);
+}
+
+constexpr tagRECT kPlayBounds = TargetOf(kPlayHigh);
+constexpr tagRECT kLinkBounds = TargetOf(kLinkButton, kBandTop);  // the band's own button
+constexpr tagRECT kSignupBounds = Bounds(kEditBox.x, kEditBox.y, kEditBox.width, kEditBox.height);
 constexpr tagRECT kJoinedBounds = {474, 385, 675, 397};
-constexpr tagRECT kPanelBounds = {517, 397, 624, 432};
+constexpr tagRECT kPanelBounds = TargetOf(kPanelButtonHigh);
 
 std::u16string PanelName(const Vur* vur) {
   if (g_EditWnd != nullptr) return AccessibleName(vur, "accsubscribe", u"Subscribe");
