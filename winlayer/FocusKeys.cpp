@@ -8,6 +8,7 @@
 
 #include "platform/TextCodec.h"
 #include "winlayer/AccessibleView.h"
+#include "winlayer/ColourChannels.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Window.h"
 
@@ -150,9 +151,8 @@ void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long colour) 
   const int w = kRingWidth;
   cairo_save(target);
   cairo_set_antialias(target, CAIRO_ANTIALIAS_NONE);
-  cairo_set_source_rgb(target, static_cast<double>(colour & 0xFF) / 255.0,
-                       static_cast<double>((colour >> 8) & 0xFF) / 255.0,
-                       static_cast<double>((colour >> 16) & 0xFF) / 255.0);
+  const ColourChannels channels = ChannelsOf(colour);
+  cairo_set_source_rgb(target, channels.red, channels.green, channels.blue);
   cairo_rectangle(target, r.x - w, r.y - w, r.width + 2 * w, w);         // top
   cairo_rectangle(target, r.x - w, r.y + r.height, r.width + 2 * w, w);  // bottom
   cairo_rectangle(target, r.x - w, r.y, w, r.height);                    // left

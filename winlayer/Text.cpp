@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include "winlayer/ColourChannels.h"
 #include "winlayer/TextBound.h"
 #include "winlayer/TextLayout.h"
 #include "winlayer/TextStyle.h"
@@ -24,9 +25,10 @@ const TextStyle& CurrentStyle() {
 
 void SetTextColor(unsigned long colour) {
   if (g_style == nullptr) return;
-  g_style->red = static_cast<float>(static_cast<double>(colour & 0xFF) / 255.0);
-  g_style->green = static_cast<float>(static_cast<double>((colour >> 8) & 0xFF) / 255.0);
-  g_style->blue = static_cast<float>(static_cast<double>((colour >> 16) & 0xFF) / 255.0);
+  const winlayer::ColourChannels channels = winlayer::ChannelsOf(colour);
+  g_style->red = static_cast<float>(channels.red);
+  g_style->green = static_cast<float>(channels.green);
+  g_style->blue = static_cast<float>(channels.blue);
   g_style->alpha = 1.0f;
 }
 
