@@ -10,6 +10,7 @@ namespace {
 constexpr double kTextResolution = 72.0;
 
 using FontDescription = platform::UniqueHandle<PangoFontDescription, pango_font_description_free>;
+using LayoutIter = platform::UniqueHandle<PangoLayoutIter, pango_layout_iter_free>;
 
 // A full name such as "Arial Bold Italic" is a family followed by style words, which is
 // how Pango reads a description. A name ending in a number ("Wingdings 2") would read as
@@ -59,12 +60,11 @@ int TextInkWidth(PangoLayout* layout, int line) {
 
 std::vector<int> LineBaselines(PangoLayout* layout) {
   std::vector<int> baselines;
-  PangoLayoutIter* iter = pango_layout_get_iter(layout);
-  if (iter == nullptr) return baselines;
-  const int first = pango_layout_iter_get_baseline(iter);
+  const LayoutIter iter(pango_layout_get_iter(layout));
+  if (!iter) return baselines;
+  const int first = pango_layout_iter_get_baseline(iter.get());
   do {
-    baselines.push_back(PANGO_PIXELS(pango_layout_iter_get_baseline(iter) - first));
-  } while (pango_layout_iter_next_line(iter));
-  pango_layout_iter_free(iter);
+    baselines.push_back(PANGO_PIXELS(pango_layout_iter_get_baseline(iter.get()) - first));
+  } while (pango_layout_iter_next_line(iter.get()));
   return baselines;
 }
