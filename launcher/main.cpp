@@ -37,7 +37,7 @@ int main() {
   // The few threads the launcher has (its picture worker, the toolkit's own) allocate little
   // and seldom: one shared heap costs them nothing and spares a heap of their own each.
   mallopt(M_ARENA_MAX, 1);
-  const std::string configPath = platform::MainBundlePath() + "/Contents/Resources/.cfg.txt";
+  const std::string configPath = platform::ResourcesPath() + "/" + platform::kConfigurationFile;
   const LaunchConfiguration config = ReadLaunchConfiguration(configPath);
   if (config.tooLongLine != 0) {
     RefuseLongLine(configPath, config.tooLongLine);

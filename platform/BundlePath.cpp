@@ -65,6 +65,6 @@ const std::string& MainBundlePath() {
   return path;
 }
 
-std::string ResourcesPath() { return MainBundlePath() + "/Contents/Resources"; }
+std::string ResourcesPath() { return MainBundlePath() + "/" + kResourcesFolder; }
 
 }  // namespace platform

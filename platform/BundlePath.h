@@ -10,6 +10,17 @@ namespace platform {
 // The main bundle's path, without a trailing slash; "" when /proc/self/exe cannot be read.
 const std::string& MainBundlePath();
 
+// The bundle's own files, where the launcher reads them and the packing tool writes and
+// checks them. Folders are relative to the bundle, files to its resources folder.
+inline constexpr const char* kProgramFolder = "Contents/MacOS";
+inline constexpr const char* kResourcesFolder = "Contents/Resources";
+inline constexpr const char* kLauncherName = "vur";                       // in kProgramFolder
+inline constexpr const char* kConfigurationFile = ".cfg.txt";
+inline constexpr const char* kInterfaceFile = "VUR.ui";
+inline constexpr const char* kContainerFolder = "vur_mac";
+inline constexpr const char* kContainerFile = "vur_mac/vur.vur";
+inline constexpr const char* kIconFile = "vur_mac/icon.png";                // optional
+
 // <bundle>/Contents/Resources
 std::string ResourcesPath();
 

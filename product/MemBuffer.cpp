@@ -135,7 +135,7 @@ std::span<const unsigned char> MemBuffer::Bytes() const {
 }
 
 bool MemBuffer::Init(const char* /*name*/, const char* key) {
-  return InitFromPath(platform::ResourcesPath() + "/vur_mac/vur.vur", key);
+  return InitFromPath(platform::ResourcesPath() + "/" + platform::kContainerFile, key);
 }
 
 bool MemBuffer::InitFromPath(const std::string& path, const char* key) {

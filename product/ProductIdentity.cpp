@@ -52,7 +52,7 @@ Identity IdentityOf(const std::u16string* productName) {
 }
 
 std::string BundleIconPath() {
-  return platform::ResourcesPath() + "/vur_mac/" + kIconFileName;
+  return platform::ResourcesPath() + "/" + platform::kIconFile;
 }
 
 }  // namespace product

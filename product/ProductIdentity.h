@@ -17,7 +17,6 @@ struct Identity {
 Identity IdentityOf(const std::u16string* productName);
 
 // The optional icon file beside the container: <Resources>/vur_mac/icon.png.
-inline constexpr const char* kIconFileName = "icon.png";
 std::string BundleIconPath();
 
 }  // namespace product

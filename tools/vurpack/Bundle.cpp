@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "platform/ApplicationPath.h"
+#include "platform/BundlePath.h"
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
@@ -166,7 +167,7 @@ std::optional<Parts> GatherParts(const BundleRequest& request, std::string* erro
 
 std::string ConfigurationText(const BundleRequest& request, const Game& game) {
   // Line 2 is appended to the bundle's path as it stands, so it starts with "/".
-  return request.keyText + "\n/Contents/MacOS/" + game.fileName + "\n" + game.name + "\n";
+  return request.keyText + "\n/" + platform::kProgramFolder + "/" + game.fileName + "\n" + game.name + "\n";
 }
 
 std::optional<std::string> EntryFor(const Parts& parts, std::string* error) {
@@ -174,19 +175,19 @@ std::optional<std::string> EntryFor(const Parts& parts, std::string* error) {
   const product::Identity identity = product::IdentityOf(name);
   DesktopEntryFields fields;
   fields.name = name != nullptr ? platform::Utf16ToUtf8(*name) : identity.applicationId;
-  fields.executable = (parts.out / "Contents/MacOS/vur").string();
-  fields.icon = parts.icon ? (parts.out / "Contents/Resources/vur_mac" / product::kIconFileName).string()
+  fields.executable = (parts.out / platform::kProgramFolder / platform::kLauncherName).string();
+  fields.icon = parts.icon ? (parts.out / platform::kResourcesFolder / platform::kIconFile).string()
                            : std::string("applications-games");
   fields.windowClass = identity.windowClass;
   return DesktopEntryText(fields, error);
 }
 
 bool Assemble(const Parts& parts, const BundleRequest& request, const fs::path& root, std::string* error) {
-  const fs::path macos = root / "Contents/MacOS";
-  const fs::path resources = root / "Contents/Resources";
+  const fs::path macos = root / platform::kProgramFolder;
+  const fs::path resources = root / platform::kResourcesFolder;
   std::error_code code;
   fs::create_directories(macos, code);
-  fs::create_directories(resources / "vur_mac", code);
+  fs::create_directories(resources / platform::kContainerFolder, code);
   if (code) {
     *error = "cannot make folders in " + root.string() + ": " + code.message();
     return false;
@@ -198,13 +199,13 @@ bool Assemble(const Parts& parts, const BundleRequest& request, const fs::path& 
   const fs::perms program = file | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   const std::string container(parts.container.begin(), parts.container.end());
   const product::Identity identity = product::IdentityOf(&parts.manifest.productName);
-  if (!CopyInto(parts.launcher, macos / "vur", error)) return false;
-  fs::permissions(macos / "vur", program, code);
+  if (!CopyInto(parts.launcher, macos / platform::kLauncherName, error)) return false;
+  fs::permissions(macos / platform::kLauncherName, program, code);
   return CopyInto(parts.game.source, macos / parts.game.fileName, error) &&
-         CopyInto(parts.interfaceFile, resources / "VUR.ui", error) &&
-         WriteFile(resources / ".cfg.txt", ConfigurationText(request, parts.game), file, error) &&
-         WriteFile(resources / "vur_mac/vur.vur", container, file, error) &&
-         (!parts.icon || WriteFile(resources / "vur_mac" / product::kIconFileName, *parts.icon, file, error)) &&
+         CopyInto(parts.interfaceFile, resources / platform::kInterfaceFile, error) &&
+         WriteFile(resources / platform::kConfigurationFile, ConfigurationText(request, parts.game), file, error) &&
+         WriteFile(resources / platform::kContainerFile, container, file, error) &&
+         (!parts.icon || WriteFile(resources / platform::kIconFile, *parts.icon, file, error)) &&
          WriteFile(root / (identity.applicationId + ".desktop"), *entry, program, error);
 }
 

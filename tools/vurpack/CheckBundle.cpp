@@ -12,9 +12,9 @@
 
 #include "launcher/LineReader.h"
 #include "platform/ApplicationPath.h"
+#include "platform/BundlePath.h"
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
-#include "product/ProductIdentity.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
 #include "tools/vurpack/InterfaceFileScan.h"
@@ -51,12 +51,12 @@ struct Paths {
   std::string bundle, launcher, config, resources, container, interfaceFile, icon;
   explicit Paths(std::string b) : bundle(std::move(b)) {
     while (bundle.size() > 1 && bundle.back() == '/') bundle.pop_back();
-    launcher = bundle + "/Contents/MacOS/vur";
-    resources = bundle + "/Contents/Resources";
-    config = resources + "/.cfg.txt";
-    container = resources + "/vur_mac/vur.vur";
-    interfaceFile = resources + "/VUR.ui";
-    icon = resources + "/vur_mac/" + product::kIconFileName;
+    launcher = bundle + "/" + platform::kProgramFolder + "/" + platform::kLauncherName;
+    resources = bundle + "/" + platform::kResourcesFolder;
+    config = resources + "/" + platform::kConfigurationFile;
+    container = resources + "/" + platform::kContainerFile;
+    interfaceFile = resources + "/" + platform::kInterfaceFile;
+    icon = resources + "/" + platform::kIconFile;
   }
 };
 

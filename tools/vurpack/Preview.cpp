@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "launcher/LineReader.h"
+#include "platform/BundlePath.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
 #include "product/MemBuffer.h"
@@ -73,9 +74,10 @@ bool FromManifest(const std::string& manifest, Source* source, std::string* erro
 bool Resolve(const PreviewRequest& request, Source* source, std::string* error) {
   std::error_code code;
   if (fs::is_directory(request.source, code)) {
-    const std::string resources = request.source + "/Contents/Resources";
-    source->container = resources + "/vur_mac/vur.vur";
-    source->keyText = platform::Utf16ToMacRoman(ReadLaunchConfiguration(resources + "/.cfg.txt").lines[0]).value_or("");
+    const std::string resources = request.source + "/" + platform::kResourcesFolder;
+    source->container = resources + "/" + platform::kContainerFile;
+    source->keyText = platform::Utf16ToMacRoman(
+        ReadLaunchConfiguration(resources + "/" + platform::kConfigurationFile).lines[0]).value_or("");
     return true;
   }
   if (request.keyText) {
