@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/TextCodec.h"
+#include "winlayer/DialogLoop.h"
 #include "winlayer/FocusKeys.h"
 #include "winlayer/Window.h"
 
@@ -163,12 +164,13 @@ void ButtonExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint*
 
 gboolean ButtonGrabFocus(AtkComponent* component) {
   ButtonAccessible* button = AsButton(component);
+  if (winlayer::InputHeld()) return FALSE;
   VurWindow* window = WindowOfButton(button);
   return window != nullptr && winlayer::FocusOnButton(window, button->command) ? TRUE : FALSE;
 }
 
-// A press from a screen reader runs after its call has been answered: a press may open a
-// modal dialog, which would keep the caller waiting.
+// A press from a screen reader runs from the main loop, after the reader's call: a press
+// may open a modal dialog, and the press's own loop must not run inside the call.
 struct PendingPress {
   GtkWidget* view;  // held
   int command;
@@ -177,9 +179,10 @@ struct PendingPress {
 gboolean PressLater(gpointer data) {
   auto* press = static_cast<PendingPress*>(data);
   VurWindow* window = winlayer::WindowOf(press->view);
-  // Not through a dialog or box that holds the input of the other windows.
+  // Not through a dialog or box that holds the input of the other windows, nor while a
+  // request holds all input (a second request would start inside the first's wait).
   GtkWidget* grab = gtk_grab_get_current();
-  if (window != nullptr && window->contentView == press->view && window->window != nullptr &&
+  if (window != nullptr && !winlayer::InputHeld() && window->contentView == press->view && window->window != nullptr &&
       (grab == nullptr || gtk_widget_get_toplevel(grab) == GTK_WIDGET(window->window))) {
     winlayer::PressFocusButton(window, press->command);
   }
@@ -191,7 +194,11 @@ gboolean PressLater(gpointer data) {
 gboolean ButtonDoAction(AtkAction* action, gint index) {
   ButtonAccessible* button = AsButton(action);
   GtkWidget* view = ViewOf(button);
-  if (index != 0 || view == nullptr || WindowOfButton(button) == nullptr) return FALSE;
+  // Refused, as a pointer press is dropped, while a request holds the input.
+  if (index != 0 || view == nullptr || WindowOfButton(button) == nullptr ||
+      winlayer::InputHeld()) {
+    return FALSE;
+  }
   g_idle_add(PressLater, new PendingPress{GTK_WIDGET(g_object_ref(view)), button->command});
   return TRUE;
 }

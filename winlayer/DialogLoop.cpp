@@ -123,4 +123,6 @@ void ReleaseInput() {
   InstallHook();
 }
 
+bool InputHeld() { return g_inputHolds > 0; }
+
 }  // namespace winlayer

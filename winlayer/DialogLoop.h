@@ -35,5 +35,7 @@ void FinishModal(ModalRun& run);
 // changes and the window manager's protocol go on.
 void HoldInput();
 void ReleaseInput();
+// Whether input is held now.
+bool InputHeld();
 
 }  // namespace winlayer

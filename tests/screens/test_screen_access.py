@@ -6,11 +6,12 @@ are named by their labels. Skipped only where the accessibility bus cannot start
 import os
 import sys
 import tempfile
+import threading
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import atspi, bundle, xserver  # noqa: E402
+from harness import atspi, bundle, httpserver, xserver  # noqa: E402
 
 import screenrun  # noqa: E402
 from test_screen_keys import wait_box  # noqa: E402
@@ -40,8 +41,8 @@ class Access(xserver.XServerTestCase):
     def tearDown(self):
         self.tmp.cleanup()
 
-    def make(self, subscribed=False, strings=None):
-        spec = {"name": "Ab", "link_url": None}
+    def make(self, subscribed=False, strings=None, subscribe_url=None):
+        spec = {"name": "Ab", "link_url": None, "subscribe_url": subscribe_url}
         spec.update(skins(self.work))
         if strings:
             spec["strings"] = dict(bundle.DEFAULT_STRINGS, **strings)
@@ -126,6 +127,33 @@ class Access(xserver.XServerTestCase):
         s.dismiss(box)
         self.assertEqual(self.session.press(s.proc.pid, "Zu"), "ok")
         s.wait_window_gone(dialog)
+        s.x.key("ctrl+w")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertFalse(os.path.exists(b.marker))
+
+    def test_presses_are_refused_while_a_request_holds_the_input(self):
+        server = httpserver.HttpServer()
+        server.start()
+        self.addCleanup(server.stop)
+        gate = threading.Event()
+        server.set_default(gate=gate)
+        self.addCleanup(gate.set)
+        b = self.make(subscribe_url=server.url("/sub?product=%%s&email=%%s"))
+        s = self.run_screen(b)
+        s.type_text("ann@example.com")
+        self.assertEqual(self.session.press(s.proc.pid, "Subscribe"), "ok")
+        server.wait_for_request()
+        s.wait_line(r"^vur: key press panel$")
+        # The request is under way: neither a second sign-up nor Play is taken. (The
+        # bridge answers a press before it acts, so the answer does not tell.)
+        self.session.press(s.proc.pid, "Subscribe")
+        self.session.press(s.proc.pid, "Play")
+        gate.set()
+        s.dismiss(s.wait_other_window())
+        s.wait_paint(state="s-")
+        self.assertEqual(server.count(), 1)
+        self.assertEqual(s.all_lines(r"^vur: key press "), ["vur: key press panel"])
+        self.assertIsNone(s.proc.poll())
         s.x.key("ctrl+w")
         self.assertEqual(s.wait_exit(), 0)
         self.assertFalse(os.path.exists(b.marker))
