@@ -28,9 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An icon is a small picture; anything larger is not one.
-constexpr size_t kMaxIconBytes = 4 * 1024 * 1024;
-
 int Fail(const std::string& what) {
   std::fprintf(stderr, "vurpack bundle: %s\n", what.c_str());
   return 1;

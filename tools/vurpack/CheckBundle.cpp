@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kExitsBeforeWindow = "the launcher exits 1 before any window";
 constexpr const char* kPlayStartsNothing = "Play starts nothing";
-constexpr size_t kMaxIconBytes = 4 * 1024 * 1024;
 
 class Findings {
  public:

@@ -1,6 +1,7 @@
 // The commands of vurpack; each returns the process's exit status.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ std::optional<std::vector<uint8_t>> MakeContainer(const std::string& manifestPat
                                                   const std::string& keyText,
                                                   const std::optional<std::string>& maskHex,
                                                   std::string* error, Manifest* loaded = nullptr);
+
+// An icon is a small picture; a larger file is not one, to bundle or to check alike.
+inline constexpr size_t kMaxIconBytes = 4 * 1024 * 1024;
 
 struct BundleRequest {
   std::string manifest;
