@@ -1,7 +1,7 @@
 """A private X server for one test: Xvfb on a free display, optionally openbox on it.
 
 Both are started here and ended by their PIDs. Waiting is done on events (the display
-socket appearing, the window manager owning its selection), never by fixed sleeps.
+socket appearing, the window manager marking the root once started), never by fixed sleeps.
 """
 import os
 import re
@@ -11,6 +11,9 @@ import time
 import unittest
 
 from harness.started import Started
+
+# The root window property openbox's start-up command sets (see XServer.start).
+WM_READY = "_VUR_WM_READY"
 
 
 def wait_for(predicate, what, timeout=60, interval=0.02):
@@ -76,17 +79,22 @@ class XServer(Started):
         self.env["GSETTINGS_BACKEND"] = "memory"
         self.env["NO_AT_BRIDGE"] = "1"
         if self.wm:
+            # openbox names its supporting window while it still starts; a window mapped
+            # then may be left unmanaged and never shown. Its start-up command runs once it
+            # has taken over the windows already there and is about to handle events: that
+            # command marks the root window, and the server is ready when the mark is there.
+            mark = "xprop -root -f %s 32c -set %s 1" % (WM_READY, WM_READY)
             self.openbox = subprocess.Popen(
-                ["openbox", "--sm-disable"], env=self.env,
+                ["openbox", "--sm-disable", "--startup", mark], env=self.env,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_for(self._wm_running, "openbox", 30)
+            wait_for(self._wm_running, "openbox", 60)
 
     def _wm_running(self):
-        # A window manager announces itself by owning WM_S0 (ICCCM); xprop shows the
-        # supporting window once it is ready.
-        r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+        if self.openbox.poll() is not None:
+            raise RuntimeError("openbox ended (status %s)" % self.openbox.returncode)
+        r = subprocess.run(["xprop", "-root", WM_READY], env=self.env,
                            capture_output=True, text=True)
-        return "window id" in r.stdout
+        return "= 1" in r.stdout
 
     def stop(self):
         for proc in (self.openbox, self.xvfb):
