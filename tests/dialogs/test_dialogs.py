@@ -16,7 +16,7 @@ import unittest
 
 from harness import png
 from harness.lines import LineProgram
-from harness.xserver import XServer, have_tools
+from harness.xserver import ROUND_TRIP, XServer, have_tools
 
 TIMEOUT = 30
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -102,8 +102,8 @@ class DialogTest(unittest.TestCase):
     # --- input --------------------------------------------------------------------
 
     def xdo(self, *args):
-        # getmouselocation at the end is a round trip: the server has taken the input.
-        command = ["xdotool"] + [str(a) for a in args] + ["getmouselocation"]
+        # A round trip at the end: the server has taken the input.
+        command = ["xdotool"] + [str(a) for a in args] + [ROUND_TRIP]
         done = subprocess.run(command, env=self.x.env, capture_output=True, text=True,
                               timeout=TIMEOUT)
         self.assertEqual(done.returncode, 0, "%s: %s%s" % (command, done.stdout, done.stderr))

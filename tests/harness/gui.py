@@ -10,6 +10,7 @@ import subprocess
 import time
 
 from harness import xserver
+from harness.xserver import ROUND_TRIP
 from harness.lines import LineProgram  # noqa: F401  (the one line-reading process class)
 
 DEFAULT_TIMEOUT = 30
@@ -96,9 +97,9 @@ def messages(lines, names=None):
 
 
 def xdotool(xserver, *args):
-    """Runs xdotool, then a round trip on its own connection (getmouselocation): when it
+    """Runs xdotool, then a round trip on its own connection (xserver.ROUND_TRIP): when it
     returns, the server has handled the input and sent its events."""
-    return xserver.run(["xdotool"] + [str(a) for a in args] + ["getmouselocation"],
+    return xserver.run(["xdotool"] + [str(a) for a in args] + [ROUND_TRIP],
                        capture_output=True, text=True, check=True, timeout=DEFAULT_TIMEOUT).stdout
 
 

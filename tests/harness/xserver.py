@@ -15,6 +15,11 @@ from harness.started import Started
 # The root window property openbox's start-up command sets (see XServer.start).
 WM_READY = "_VUR_WM_READY"
 
+# An xdotool command that waits for the server's reply and asks about the root window
+# alone. getmouselocation, used before, also looks up the window under the pointer and
+# ends with BadWindow when a press has just closed that window.
+ROUND_TRIP = "getdisplaygeometry"
+
 
 def wait_for(predicate, what, timeout=60, interval=0.02):
     """The predicate's first true value, looked at every interval seconds (and once more
@@ -124,7 +129,7 @@ class XServer(Started):
         """xdotool, then (sync) a round trip on its own connection: when it returns, the
         server has handled the input and sent its events. type and key take every word
         after them as text, so they go without."""
-        tail = ["getmouselocation"] if sync else []
+        tail = [ROUND_TRIP] if sync else []
         return self.run(["xdotool", *[str(a) for a in args], *tail],
                         capture_output=True, text=True, check=True, timeout=60).stdout
 
