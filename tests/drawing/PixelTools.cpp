@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include "platform/UniqueHandle.h"
+
 namespace drawtest {
 
 namespace {
@@ -66,9 +68,10 @@ std::vector<unsigned char> EncodePng(int width, int height,
 
 std::vector<unsigned char> EncodeJpeg(int width, int height,
                                       const std::function<uint32_t(int x, int y)>& colour) {
-  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
-  guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
-  const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+  const platform::GObjectPtr<GdkPixbuf> pixbuf(
+      gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height));
+  guchar* pixels = gdk_pixbuf_get_pixels(pixbuf.get());
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf.get());
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const uint32_t c = colour(x, y);
@@ -80,12 +83,10 @@ std::vector<unsigned char> EncodeJpeg(int width, int height,
   }
   gchar* buffer = nullptr;
   gsize size = 0;
-  gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", nullptr, "quality", "100",
+  gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, "jpeg", nullptr, "quality", "100",
                             nullptr);
-  std::vector<unsigned char> bytes(buffer, buffer + size);
-  g_free(buffer);
-  g_object_unref(pixbuf);
-  return bytes;
+  const platform::GText held(buffer);
+  return std::vector<unsigned char>(buffer, buffer + size);
 }
 
 std::optional<Box> InkBounds(CGContextRef bitmap) {

@@ -19,6 +19,7 @@
 
 #include "platform/Preferences.h"
 #include "platform/TextCodec.h"
+#include "platform/UniqueHandle.h"
 #include "product/Vur.h"
 
 namespace {
@@ -45,19 +46,18 @@ int Store(const char* name) {
 
 int List() {
   const std::string path = platform::PreferencesPath();
-  GKeyFile* file = g_key_file_new();
-  GError* error = nullptr;
-  if (!g_key_file_load_from_file(file, path.c_str(), G_KEY_FILE_NONE, &error)) {
-    const bool missing = error->domain == G_FILE_ERROR && error->code == G_FILE_ERROR_NOENT;
-    std::printf("%s\n", missing ? "missing" : error->message);
-    g_error_free(error);
-    g_key_file_free(file);
+  const platform::KeyFile file(g_key_file_new());
+  platform::ErrorSlot error;
+  if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, error.out())) {
+    const bool missing =
+        error.get()->domain == G_FILE_ERROR && error.get()->code == G_FILE_ERROR_NOENT;
+    std::printf("%s\n", missing ? "missing" : error.message());
     return missing ? 0 : 3;
   }
-  gchar** groups = g_key_file_get_groups(file, nullptr);
-  for (gchar** group = groups; *group != nullptr; ++group) {
-    gchar** keys = g_key_file_get_keys(file, *group, nullptr, nullptr);
-    for (gchar** key = keys; keys != nullptr && *key != nullptr; ++key) {
+  const platform::GStrv groups(g_key_file_get_groups(file.get(), nullptr));
+  for (gchar** group = groups.get(); *group != nullptr; ++group) {
+    const platform::GStrv keys(g_key_file_get_keys(file.get(), *group, nullptr, nullptr));
+    for (gchar** key = keys.get(); keys != nullptr && *key != nullptr; ++key) {
       const auto decoded = platform::DecodePreferenceKey(*key);
       const std::u16string prefix = u"VUR_";
       const std::u16string suffix = u"_subscribed";
@@ -73,10 +73,7 @@ int List() {
         std::printf("subscribed %s\n", platform::Utf16ToUtf8(name).c_str());
       }
     }
-    g_strfreev(keys);
   }
-  g_strfreev(groups);
-  g_key_file_free(file);
   return 0;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/Preferences.h"
+#include "platform/UniqueHandle.h"
 #include "product/Vur.h"
 
 namespace {
@@ -41,17 +42,15 @@ void WriteText(const std::string& path, const std::string& text) {
 
 // Keys as a fresh key-file parser reads them back from the file on disk.
 std::set<std::u16string> KeysOnDisk() {
-  GKeyFile* file = g_key_file_new();
+  const platform::KeyFile file(g_key_file_new());
   std::set<std::u16string> keys;
-  if (g_key_file_load_from_file(file, platform::PreferencesPath().c_str(), G_KEY_FILE_NONE,
+  if (g_key_file_load_from_file(file.get(), platform::PreferencesPath().c_str(), G_KEY_FILE_NONE,
                                 nullptr)) {
-    gchar** names = g_key_file_get_keys(file, "Preferences", nullptr, nullptr);
-    for (gchar** name = names; name != nullptr && *name != nullptr; ++name) {
+    const platform::GStrv names(g_key_file_get_keys(file.get(), "Preferences", nullptr, nullptr));
+    for (gchar** name = names.get(); name != nullptr && *name != nullptr; ++name) {
       keys.insert(platform::DecodePreferenceKey(*name).value_or(u"<undecodable>"));
     }
-    g_strfreev(names);
   }
-  g_key_file_free(file);
   return keys;
 }
 
