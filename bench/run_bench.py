@@ -219,7 +219,7 @@ def stamp_bundle(build, root, launch_at_once=False):
     """The demo bundle with the stamping game in place of the demo game."""
     if launch_at_once:
         b = bundle.make_bundle(root, manifest={"launch_at_once": True},
-                               cfg_lines=["123456", "/Contents/MacOS/StampGame", "StampGame"])
+                               cfg_lines=["123456789", "/Contents/MacOS/StampGame", "StampGame"])
         path = b.path
     else:
         path = root
