@@ -20,7 +20,9 @@
 CGContextRef LoadBitmapFromJP2(unsigned char* data, int length, CGContextRef ignored);
 
 // A bitmap surface drawing into an image surface decoded elsewhere (ARGB32, as above); null
-// for a null surface.
+// for a null surface. On a display of several device pixels per point (GDK_SCALE=2) the
+// picture is enlarged once, smoothly, into a surface of that device scale, still
+// addressed in the picture's own pixels (points). LoadBitmapFromJP2 does the same.
 CGContextRef AdoptBitmapSurface(platform::CairoSurface surface);
 
 // A new fully transparent surface of width x height pixels; null when either is not

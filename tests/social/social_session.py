@@ -60,7 +60,7 @@ class Session:
     the stored preference between sessions."""
 
     def __init__(self, x, srv, manifest=None, config_home=None, limit_ms=LIMIT_MS,
-                 double_click_ms=None):
+                 double_click_ms=None, env=None):
         self.x = x
         self.srv = srv
         self.dir = tempfile.mkdtemp(prefix="vur-social-")
@@ -83,7 +83,9 @@ class Session:
             os.makedirs(gtk_dir, exist_ok=True)
             with open(os.path.join(gtk_dir, "settings.ini"), "w") as f:
                 f.write("[Settings]\ngtk-double-click-time=%d\n" % double_click_ms)
+        extra = env or {}
         env = no_proxy_env(dict(x.env))
+        env.update(extra)
         env["XDG_CONFIG_HOME"] = self.config_home
         env["VUR_HTTP_TIMEOUT_MS"] = str(limit_ms)
         self.program = LineProgram([self.host, KEY_TEXT], env, name="social_host")

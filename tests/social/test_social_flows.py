@@ -357,11 +357,17 @@ class TellAFriendTest(FlowTest):
         self.assert_no_request()
 
     def test_no_label_pixel_is_covered_by_a_field(self):
+        # Large-text settings leave the fixed layout alone.
+        for env in ({}, {"GDK_DPI_SCALE": "1.5"}):
+            with self.subTest(env=env):
+                self.check_labels_uncovered(env)
+
+    def check_labels_uncovered(self, env):
         # Labels with dotted letters and descenders: the theme's 34-pixel fields once
         # covered the top rows of the label under them, the dots of the "i"s.
         labels = {"ynmae": "Your jiggly name", "yemail": "Your e-mail: ij",
                   "fname": "Friend's name: ijg", "femail": "Friend's e-mail: gij"}
-        s = self.session(manifest={"strings": dict(STRINGS, **labels)})
+        s = self.session(manifest={"strings": dict(STRINGS, **labels)}, env=env)
         origin = s.open_dialog()
         shot = s.screenshot_until(
             lambda shot: s.pixel(shot, origin, 10, 228) == sheet_pixel(417, 152))
@@ -392,6 +398,40 @@ class TellAFriendTest(FlowTest):
             self.assertGreater(top, baseline + 3)
             self.assertLess(bottom, baseline + 50 - 11)
             self.assertEqual(bottom - top + 1, 16)
+        s.close()
+
+    def test_at_scale_two_labels_are_drawn_at_device_resolution(self):
+        # Upright strokes: each one's edge towards the background takes at most one device
+        # pixel of antialiasing, as text laid out at two device pixels per point gives
+        # (text drawn at one pixel per point and enlarged takes two or more).
+        s = self.session(manifest={"strings": dict(STRINGS, ynmae="IIIIIIIII")},
+                         env={"GDK_SCALE": "2"})
+        s.open_dialog()
+        info = subprocess.run(["xwininfo", "-id", s.dialog_xid], env=self.x.env,
+                              capture_output=True, text=True, timeout=WAIT_REQUEST).stdout
+        fields = dict(l.strip().split(":", 1) for l in info.splitlines() if ":" in l)
+        left, top = int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"])
+        self.assertEqual((int(fields["Width"]), int(fields["Height"])), (680, 560))
+        background = (27, 18, 9)
+        shot = s.screenshot_until(
+            lambda shot: s.pixel(shot, (left, top), 40, 30) != background)
+        edges = []
+        for y in range(26, 36):  # the middle of the capitals (baseline 20 at y 40)
+            reds = [s.pixel(shot, (left, top), x, y) for x in range(16, 240)]
+            x = 0
+            while x < len(reds):
+                if reds[x] == background:
+                    x += 1
+                    continue
+                end = x
+                while end < len(reds) and reds[end] != background:
+                    end += 1
+                stroke = [p[0] for p in reds[x:end]]
+                full = max(i for i, r in enumerate(stroke) if r >= 0.9 * max(stroke))
+                edges.append(len(stroke) - 1 - full)
+                x = end
+        self.assertEqual(len(edges), 9 * 10, edges)
+        self.assertLessEqual(max(edges), 1, edges)
 
 
 class SubscriptionTest(FlowTest):
