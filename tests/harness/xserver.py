@@ -149,10 +149,16 @@ class XServer(Started):
 
     def content_origin(self, window):
         """Root position of a window's content (xwininfo; xdotool's is off under openbox)."""
+        return self.content_box(window)[:2]
+
+    def content_box(self, window):
+        """Root position and size of a window's content, in device pixels (xwininfo; X11
+        only, for the tests of device scales)."""
         info = self.run(["xwininfo", "-id", str(window)], capture_output=True, text=True).stdout
-        x = re.search(r"Absolute upper-left X:\s+(-?\d+)", info)
-        y = re.search(r"Absolute upper-left Y:\s+(-?\d+)", info)
-        return int(x.group(1)), int(y.group(1))
+        values = [re.search(r"%s:\s+(-?\d+)" % name, info)
+                  for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                               "Height")]
+        return tuple(int(v.group(1)) for v in values)
 
     def activate(self, window):
         self.xdo("windowactivate", "--sync", window)

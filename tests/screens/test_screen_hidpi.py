@@ -41,17 +41,10 @@ class ScaleTwo(unittest.TestCase):
         manifest.update(skins(self.tmp.name))
         self.bundle = bundle.make_bundle(os.path.join(self.tmp.name, "b"), manifest=manifest)
 
-    def device_box(self, window):
-        info = self.x.run(["xwininfo", "-id", str(window)], capture_output=True,
-                          text=True).stdout
-        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
-        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
-                int(fields["Width"]), int(fields["Height"]))
-
     def test_zones_at_doubled_coordinates_and_pictures_enlarged_once_smoothly(self):
         with screenrun.ScreenRun(self.x, self.bundle, env={"GDK_SCALE": "2"}) as s:
             s.wait_first_frame()
-            left, top, width, height = self.device_box(s.window)
+            left, top, width, height = self.x.content_box(s.window)
             self.assertEqual((width, height), (1400, 900))
 
             def move(x, y):

@@ -407,11 +407,8 @@ class TellAFriendTest(FlowTest):
         s = self.session(manifest={"strings": dict(STRINGS, ynmae="IIIIIIIII")},
                          env={"GDK_SCALE": "2"})
         s.open_dialog()
-        info = subprocess.run(["xwininfo", "-id", s.dialog_xid], env=self.x.env,
-                              capture_output=True, text=True, timeout=WAIT_REQUEST).stdout
-        fields = dict(l.strip().split(":", 1) for l in info.splitlines() if ":" in l)
-        left, top = int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"])
-        self.assertEqual((int(fields["Width"]), int(fields["Height"])), (680, 560))
+        left, top, width, height = self.x.content_box(int(s.dialog_xid))
+        self.assertEqual((width, height), (680, 560))
         background = (27, 18, 9)
         shot = s.screenshot_until(
             lambda shot: s.pixel(shot, (left, top), 40, 30) != background)
