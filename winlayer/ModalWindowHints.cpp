@@ -5,10 +5,12 @@ namespace {
 
 // The functions the title bar offers are a property of the realized window (window
 // managers that read the window type alone already leave out minimising for a dialog).
+// Closing is offered only where the window has a close box.
 void LimitFunctions(GtkWidget* widget, gpointer) {
   if (GdkWindow* surface = gtk_widget_get_window(widget)) {
-    gdk_window_set_functions(surface,
-                             static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+    const bool closable = gtk_window_get_deletable(GTK_WINDOW(widget)) != FALSE;
+    gdk_window_set_functions(
+        surface, static_cast<GdkWMFunction>(GDK_FUNC_MOVE | (closable ? GDK_FUNC_CLOSE : 0)));
   }
 }
 

@@ -1,6 +1,6 @@
 // What the window manager is told of a dialog or a box: it belongs to the window under it
 // (transient, modal), is no task-bar or pager entry of its own and cannot be minimised
-// apart from it; its title bar offers moving and closing only.
+// apart from it; its title bar offers moving only, and closing where it has a close box.
 #pragma once
 
 #include <gtk/gtk.h>

@@ -409,7 +409,7 @@ class DialogTest(unittest.TestCase):
             for line in out.splitlines():
                 name, _, value = line.partition(" ")
                 props[name.split("(")[0]] = value
-            return "_NET_WM_ACTION_CLOSE" in props.get("_NET_WM_ALLOWED_ACTIONS", "")
+            return "_NET_WM_ACTION_MOVE" in props.get("_NET_WM_ALLOWED_ACTIONS", "")
 
         deadline = time.monotonic() + TIMEOUT
         while not read():
@@ -417,19 +417,19 @@ class DialogTest(unittest.TestCase):
             time.sleep(0.05)
         return props
 
-    def assert_modal_child_of(self, window, parent):
+    def assert_modal_child_of(self, window, parent, closable):
         hints = self.window_hints(window)
         self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG", hints["_NET_WM_WINDOW_TYPE"])
         for state in ("_NET_WM_STATE_MODAL", "_NET_WM_STATE_SKIP_TASKBAR",
                       "_NET_WM_STATE_SKIP_PAGER"):
             self.assertIn(state, hints["_NET_WM_STATE"])
         self.assertEqual(int(hints["WM_TRANSIENT_FOR"].split("#")[-1].strip(), 16), parent)
-        # The title bar offers moving and closing only: no minimising, no resizing.
-        # (openbox lists minimising anyway, and then minimises the screen with it.)
+        # The title bar offers moving, and closing where there is a close box: no
+        # minimising, no resizing. (openbox lists minimising anyway, and then minimises
+        # the screen with the dialog.)
         flags, functions = (int(v, 16) for v in hints["_MOTIF_WM_HINTS"].strip(" =").split(",")[:2])
         self.assertTrue(flags & 1)
-        self.assertEqual(functions, 0x04 | 0x20)
-        self.assertIn("_NET_WM_ACTION_CLOSE", hints["_NET_WM_ALLOWED_ACTIONS"])
+        self.assertEqual(functions, 0x04 | (0x20 if closable else 0))
 
     def test_dialogs_and_boxes_are_modal_children_of_their_window_off_the_task_bar(self):
         main = self.x.windows_named("VUR")
@@ -437,13 +437,13 @@ class DialogTest(unittest.TestCase):
         _, dialog = self.open_dialog("TellAFriend", "box", source="bundle")
         found = self.x.windows_named("TellAFriend")
         self.assertEqual(len(found), 1)
-        self.assert_modal_child_of(found[0], main[0])
+        self.assert_modal_child_of(found[0], main[0], closable=True)
         # A box from the dialog belongs to the dialog.
         self.click(*self.at(dialog, 250, 250))
         _, _, buttons, _, _ = self.read_alert()
         boxes = [w for w in self.x.windows_of(self.probe.proc.pid) if w not in main + found]
         self.assertEqual(len(boxes), 1)
-        self.assert_modal_child_of(boxes[0], found[0])
+        self.assert_modal_child_of(boxes[0], found[0], closable=False)
         self.click(*buttons["No"])
         self.probe.take_until("state")
         self.click(*self.at(dialog, 250, 250), button=3)
@@ -455,7 +455,7 @@ class DialogTest(unittest.TestCase):
         _, _, buttons, _, _ = self.read_alert()
         boxes = [w for w in self.x.windows_of(self.probe.proc.pid) if w not in main]
         self.assertEqual(len(boxes), 1)
-        self.assert_modal_child_of(boxes[0], main[0])
+        self.assert_modal_child_of(boxes[0], main[0], closable=False)
         self.click(*buttons["OK"])
         self.assertEqual(self.probe.take_until("box")[-1], "box 1")
 
