@@ -142,6 +142,12 @@ void DecodePng(std::span<const uint8_t> bytes, int maxSide, DecodedPicture* resu
 
 }  // namespace
 
+void PrepareDecoderTypes() {
+  g_type_ensure(GDK_TYPE_PIXBUF);
+  g_type_ensure(GDK_TYPE_PIXBUF_ANIMATION);
+  g_type_class_unref(g_type_class_ref(GDK_TYPE_PIXBUF_LOADER));
+}
+
 CairoSurface DecodePictureSurface(std::span<const uint8_t> bytes) {
   return DecodePicture(bytes).surface;
 }

@@ -39,7 +39,14 @@ struct DecodedPicture {
 DecodedPicture DecodePicture(std::span<const uint8_t> bytes, int maxSide = kMaxPictureSide);
 
 // The decoded picture's surface alone, within the launcher's bound. Touches no shared
-// state, so it may run on a worker thread while the toolkit starts.
+// state, so it may run on a worker thread while the toolkit starts, once
+// PrepareDecoderTypes has run.
 CairoSurface DecodePictureSurface(std::span<const uint8_t> bytes);
+
+// Registers the picture types the JPEG loader makes, on the calling thread; to be called on
+// the main thread before a worker decodes while the toolkit starts. GObject registers a
+// type on first use while holding the lock the toolkit's start holds as it asks for the
+// same types: the two threads each waited for the other there, for ever.
+void PrepareDecoderTypes();
 
 }  // namespace platform

@@ -28,7 +28,9 @@ platform::CairoSurface DecodeRange(const MemBuffer& buffer, int32_t offset, int3
 
 SkinPictureLoad::SkinPictureLoad(std::string key, PictureRanges ranges)
     : m_key(std::move(key)), m_ranges(ranges) {
-  if (!m_key.empty()) m_worker = std::thread(&SkinPictureLoad::Run, this);
+  if (m_key.empty()) return;
+  platform::PrepareDecoderTypes();
+  m_worker = std::thread(&SkinPictureLoad::Run, this);
 }
 
 SkinPictureLoad::~SkinPictureLoad() {
