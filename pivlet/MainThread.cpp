@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "pivlet/SystemLog.h"
 #include "platform/UniqueHandle.h"
 
 namespace pivlet {
@@ -26,11 +27,9 @@ PendingCalls& ThePendingCalls() {
 }
 
 void TellOverflow() {
-  const std::string line = "Pivlet: " + std::to_string(kMaxPendingCalls) +
-                           " calls from other threads wait for the main loop; later ones "
-                           "are dropped until it runs them\n";
-  const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
-  static_cast<void>(written);
+  WriteErrorLine("Pivlet: " + std::to_string(kMaxPendingCalls) +
+                 " calls from other threads wait for the main loop; later ones are dropped "
+                 "until it runs them");
 }
 
 gboolean RunPendingCalls(gpointer) {

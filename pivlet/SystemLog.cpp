@@ -8,16 +8,12 @@
 #include "platform/DiagnosticText.h"
 
 namespace pivlet {
-namespace {
 
-// One write per line, so lines of other threads or processes never cut into it.
 void WriteErrorLine(std::string line) {
   line += '\n';
   const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
   static_cast<void>(written);  // nowhere left to report a failing stderr
 }
-
-}  // namespace
 
 void LogLine(const char* line) {
   syslog(LOG_USER | LOG_NOTICE, "%s", line);

@@ -3,12 +3,17 @@
 // line on stderr alone for a cursor file that could not be loaded.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace pivlet {
 
 // line is one of our own fixed texts, never outside input.
 void LogLine(const char* line);
+
+// line and a line end on stderr alone, in one write, so lines of other threads or
+// processes never cut into it.
+void WriteErrorLine(std::string line);
 
 // Why the cursor file at path gave no cursor, naming the file (made printable) and the slot
 // that keeps what it held. Only on stderr: outside text is not sent to the system log.
