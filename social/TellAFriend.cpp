@@ -30,8 +30,6 @@ using taf::kCloseZone;
 using taf::kDetailsZone;
 using taf::kSendZone;
 
-constexpr unsigned long kFocusRingColour = 0xafffff;  // the labels' light colour
-
 void Track(WindowRef window, bool& flag, const HotZone& zone, int x, int y) {
   const bool inside = zone.Contains(x, y);
   if (inside != flag) {
@@ -128,7 +126,7 @@ int TellAFriendProc(WindowRef window, unsigned long message, unsigned long wPara
   switch (message) {
     case WM_PAINT:
       PaintTellAFriend(reinterpret_cast<CGContextRef>(wParam));
-      winlayer::DrawFocusRing(reinterpret_cast<CGContextRef>(wParam), window, kFocusRingColour);
+      winlayer::DrawFocusRing(reinterpret_cast<CGContextRef>(wParam), window, taf::kLabelColour);
       break;
     case WM_INITDIALOG:
       OnInitDialog(window);

@@ -24,6 +24,9 @@ inline constexpr ButtonPiece kClose[] = {
     {417, 179, 445, 179, 28, 27, -2},
 };
 
+// The labels' light yellow; the focus ring is drawn in it too.
+inline constexpr unsigned long kLabelColour = 0xafffff;
+
 inline constexpr int kButtonsY = 230;
 inline constexpr int kSendX = 10;
 inline constexpr int kDetailsX = 132;

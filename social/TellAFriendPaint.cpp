@@ -16,10 +16,9 @@ using taf::kDetails;
 using taf::kSend;
 
 constexpr unsigned long kShadow = 0;
-constexpr unsigned long kLabel = 0xafffff;
 
 void Label(CGContextRef target, int y, const char* key) {
-  TextOutHelp(target, 10, y, g_pVur->GetS(key), g_pVur->GetSL(key), kShadow, kLabel);
+  TextOutHelp(target, 10, y, g_pVur->GetS(key), g_pVur->GetSL(key), kShadow, taf::kLabelColour);
 }
 
 }  // namespace
