@@ -1,6 +1,5 @@
 #include "product/MemBuffer.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <new>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -53,6 +51,15 @@ struct SpareBuffer {
   size_t dirty = 0;
 };
 
+// The inaccessible page on each side of a buffer's mapping.
+size_t GuardBytes() { return static_cast<size_t>(sysconf(_SC_PAGESIZE)); }
+
+// Gives back the whole mapping of a buffer Allocate made, guard pages included.
+void Unmap(unsigned char* data) {
+  const size_t guard = GuardBytes();
+  munmap(data - guard, static_cast<size_t>(MemBuffer::kCapacity) + 2 * guard);
+}
+
 SpareBuffer& Spare() {
   static SpareBuffer spare;
   return spare;
@@ -80,7 +87,7 @@ bool MemBuffer::Allocate(size_t used) {
   }
   // A page no access may touch on each side: a read past either end of the buffer faults at
   // once, in every build, as the allocator's red zones would catch it in a checked one.
-  const size_t guard = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t guard = GuardBytes();
   void* whole = mmap(nullptr, static_cast<size_t>(kCapacity) + 2 * guard, PROT_NONE,
                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (whole == MAP_FAILED) {
@@ -105,10 +112,7 @@ bool MemBuffer::Allocate(size_t used) {
 void MemBuffer::DropSpare() {
   SpareBuffer& spare = Spare();
   const std::lock_guard<std::mutex> hold(spare.lock);
-  if (spare.data != nullptr) {
-    const size_t guard = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    munmap(std::exchange(spare.data, nullptr) - guard, static_cast<size_t>(kCapacity) + 2 * guard);
-  }
+  if (spare.data != nullptr) Unmap(std::exchange(spare.data, nullptr));
 }
 
 void MemBuffer::Release() {
@@ -122,8 +126,7 @@ void MemBuffer::Release() {
     // A failed read may have filled up to the whole buffer.
     spare.dirty = m_length > 0 ? static_cast<size_t>(m_length) : static_cast<size_t>(kCapacity);
   } else {
-    const size_t guard = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    munmap(std::exchange(m_data, nullptr) - guard, static_cast<size_t>(kCapacity) + 2 * guard);
+    Unmap(std::exchange(m_data, nullptr));
   }
 }
 
@@ -188,7 +191,6 @@ bool MemBuffer::LoadFile(const std::string& path) {
   m_length = static_cast<int>(length);
   return true;
 }
-
 
 // The key pass, the mask pass and the complement of the format, done in one pass: from
 // byte 16 on, each byte is XORed with key[i mod k] ^ mask[i mod 8] and complemented, a
