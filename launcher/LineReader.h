@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "product/MemBuffer.h"
+
 // The next line of file without its line feed (a carriage return before it stays), read in
 // chunks of at most 4095 bytes; "" at the end of the file.
 std::u16string readLineAsNSString(FILE* file);
@@ -16,9 +18,8 @@ std::u16string readLineAsNSString(FILE* file);
 // the file left somewhere inside that line.
 std::optional<std::u16string> readLineAsNSString(FILE* file, size_t maxBytes);
 
-// The longest line 1 (the container key text: 254 key bytes of three digits each) and the
-// longest lines 2 and 3 (a path inside the bundle, a name in it) that can mean anything.
-inline constexpr size_t kMaxKeyTextLength = 762;
+// The longest line 1 (the container key text, kMaxKeyTextLength) and the longest lines 2
+// and 3 (a path inside the bundle, a name in it) that can mean anything.
 size_t MaxLaunchConfigurationLine(size_t lineIndex);
 
 struct LaunchConfiguration {

@@ -4,15 +4,8 @@
 
 #include "product/MemBuffer.h"
 
-namespace {
-
-// The key buffer holds 254 key bytes and the terminator: three characters a byte.
-constexpr size_t kMaxKeyText = 254 * 3;
-
-}  // namespace
-
 std::string BuildContainerKey(std::string_view keyText) {
-  if (keyText.size() > kMaxKeyText) {
+  if (keyText.size() > kMaxKeyTextLength) {
     return {};
   }
   std::string key;

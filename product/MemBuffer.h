@@ -67,6 +67,10 @@ class MemBuffer {
   bool ReadNumber(T* out);
 };
 
+// The longest key text that can give a key: 254 key bytes (the key buffer's room before its
+// terminator) of three characters each.
+inline constexpr size_t kMaxKeyTextLength = 254 * 3;
+
 // The container key from a key text: groups of three characters, each read as a decimal
 // number v, giving the byte ~v; the key ends at its first zero byte. Returns "" for a key
 // text that gives no key bytes or more than 254 of them.

@@ -152,9 +152,9 @@ ContainerReport ReportContainer(const std::string& path, const std::string& keyT
   if (!CheckFile(path, &report)) {
     return report;
   }
-  if (keyText.size() > 762) {
-    report.error = "key text is " + std::to_string(keyText.size()) +
-                   " characters, over the 762-character limit";
+  if (keyText.size() > kMaxKeyTextLength) {
+    report.error = "key text is " + std::to_string(keyText.size()) + " characters, over the " +
+                   std::to_string(kMaxKeyTextLength) + "-character limit";
     return report;
   }
   const std::string key = BuildContainerKey(keyText);

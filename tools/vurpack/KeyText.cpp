@@ -8,8 +8,6 @@ namespace vurpack {
 
 namespace {
 
-constexpr size_t kMaxKeyText = 762;
-
 // A group counts when the launcher's number reading finds digits in it.
 bool HasDigitGroup(const std::string& keyText) {
   for (size_t start = 0; start < keyText.size(); start += 3) {
@@ -25,9 +23,9 @@ bool HasDigitGroup(const std::string& keyText) {
 
 std::optional<std::string> KeyTextProblem(const std::string& keyText) {
   const std::string shown = "key text \"" + keyText + "\"";
-  if (keyText.size() > kMaxKeyText) {
-    return "key text is " + std::to_string(keyText.size()) +
-           " characters, over the 762-character limit";
+  if (keyText.size() > kMaxKeyTextLength) {
+    return "key text is " + std::to_string(keyText.size()) + " characters, over the " +
+           std::to_string(kMaxKeyTextLength) + "-character limit";
   }
   const std::string key = BuildContainerKey(keyText);
   if (key.empty()) {
