@@ -167,8 +167,8 @@ void DrawUpper(cairo_t* cr, const SheetWords& words) {
 }
 
 bool WritePicture(int width, int height, const std::function<void(cairo_t*)>& draw,
-                  const std::string& path) {
-  platform::CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+                  const std::string& path, cairo_format_t format) {
+  platform::CairoSurface surface(cairo_image_surface_create(format, width, height));
   {
     platform::CairoContext cr(cairo_create(surface.get()));
     draw(cr.get());

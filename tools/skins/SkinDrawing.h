@@ -21,8 +21,9 @@ void DrawLower(cairo_t* cr, const SheetWords& words);
 // The upper picture, kUpperWidth x kUpperHeight, with rulers every 50 pixels.
 void DrawUpper(cairo_t* cr, const SheetWords& words);
 
-// Draws a width x height opaque picture and writes it as PNG; false when it cannot be written.
+// Draws a width x height picture and writes it as PNG; false when it cannot be written.
+// Opaque (RGB24) unless told otherwise; an ARGB32 picture starts transparent.
 bool WritePicture(int width, int height, const std::function<void(cairo_t*)>& draw,
-                  const std::string& path);
+                  const std::string& path, cairo_format_t format = CAIRO_FORMAT_RGB24);
 
 }  // namespace skins

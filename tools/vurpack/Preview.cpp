@@ -21,6 +21,7 @@
 #include "screens/StartScreen.h"
 #include "social/TellAFriend.h"
 #include "social/TellAFriendLayout.h"
+#include "tools/skins/SkinDrawing.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
 #include "winlayer/Bitmap.h"
@@ -86,17 +87,6 @@ bool Resolve(const PreviewRequest& request, Source* source, std::string* error) 
     return true;
   }
   return FromManifest(request.source, source, error);
-}
-
-bool WritePng(int width, int height, const std::function<void(cairo_t*)>& draw, const fs::path& path) {
-  // The launcher's frames are ARGB32 too, starting transparent.
-  platform::CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-  {
-    platform::CairoContext cr(cairo_create(surface.get()));
-    draw(cr.get());
-  }
-  cairo_surface_flush(surface.get());
-  return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 void PaintScreen(cairo_t* cr) {
@@ -220,7 +210,11 @@ int Preview(const PreviewRequest& request) {
   for (const Picture& picture : Pictures(source)) {
     picture.setUp();
     const fs::path path = fs::path(request.out) / picture.file;
-    if (!WritePng(picture.width, picture.height, picture.paint, path)) return Fail("cannot write " + path.string());
+    // The launcher's frames are ARGB32 too, starting transparent.
+    if (!skins::WritePicture(picture.width, picture.height, picture.paint, path.string(),
+                             CAIRO_FORMAT_ARGB32)) {
+      return Fail("cannot write " + path.string());
+    }
   }
   ReleaseBitmap(g_hGameBmpDc);
   ReleaseBitmap(g_hBmpDc);
