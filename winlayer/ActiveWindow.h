@@ -1,5 +1,6 @@
-// Which window is active, and so whether the launcher is "in front". This file is where
-// the window layer tells the display backends apart; nothing else in it does.
+// Which window is active, and so whether the launcher is "in front", told apart by display
+// backend (the window layer's other backend questions are only pointer places:
+// PointerInput.cpp, PointerPlace.cpp).
 // - X11: the window manager's word (_NET_ACTIVE_WINDOW) where it gives one: GTK's own
 //   focus tracking loses the active state when the window manager grabs the keyboard for
 //   a press on the title bar and never gets it back. Without a window manager GTK's
