@@ -8,6 +8,7 @@ import os
 import re
 import subprocess
 import time
+import unittest
 
 from harness import xserver
 from harness.xserver import ROUND_TRIP
@@ -39,10 +40,13 @@ class Probe(LineProgram):
         ready = self.take_until("READY")[-1]
         fields = dict(f.split("=", 1) for f in ready.split()[1:])
         self.xid = int(fields["xid"], 16)
-        # The display's own handle of the window: the X id, or the compositor's id.
+        # The display's own handle of the window: the X id, or the compositor's id; a
+        # Wayland client does not know where its window is, the compositor tells.
         self.window = self.xid or wait_until(lambda: (xserver.windows_of(self.proc.pid) or [None])[0],
                                              what="the probe's window")
         self.origin = (int(fields["x"]), int(fields["y"]))
+        if not self.xid:
+            self.origin = xserver.content_origin(self.window)
         self.size = (int(fields["w"]), int(fields["h"]))
 
     def command(self, text, answer):
@@ -60,7 +64,7 @@ class Probe(LineProgram):
         """Makes the probe's window the active one and waits until the probe counts itself
         in front; returns the lines that came meanwhile. The window manager may have made
         the window active already on its own, so no WM_ACTIVATE line is awaited."""
-        activate_window(self.x, self.xid)
+        self.x.activate(self.window)
         lines = []
         deadline = time.monotonic() + timeout
         while True:
@@ -147,16 +151,21 @@ def active_window(xserver):
     return int(r.stdout.strip()) if r.returncode == 0 and r.stdout.strip() else None
 
 
-class ProbeTestCase(xserver.XServerTestCase):
-    """Tests sharing one X server and one active probe showing `window` of the file `ui`."""
+class ProbeTestCase(unittest.TestCase):
+    """Tests sharing one display (of the backend the environment names, harness/display.py)
+    and one active probe showing `window` of the file `ui`."""
 
     ui = None
     window = "VUR"
     probe_options = ()
+    wm = True
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
+        from harness import display  # it builds on this module
+        cls.x = display.open_display(wm=cls.wm)
+        cls.addClassCleanup(cls.x.stop)
         cls.p = Probe(cls.x, cls.ui, cls.window, *cls.probe_options)
         cls.addClassCleanup(cls.p.stop)  # class cleanups run last first: before the X server
         cls.p.activate()

@@ -45,8 +45,18 @@ for first, plain, shifted in _ROWS:
     for i, (p, s) in enumerate(zip(plain, shifted)):
         KEYS[p] = (first + i, False)
         KEYS[s] = (first + i, True)
-NAMED_KEYS = {"Return": 28, "Tab": 15, "BackSpace": 14, "Escape": 1, "Delete": 111,
-              "shift": 42, "ctrl": 29, "alt": 56, "super": 125, "F4": 62}
+# Other keys by the names xdotool gives them.
+NAMED_KEYS = {
+    "Return": 28, "Tab": 15, "BackSpace": 14, "Escape": 1, "Delete": 111, "Insert": 110,
+    "space": 57, "Left": 105, "Up": 103, "Right": 106, "Down": 108, "Home": 102, "End": 107,
+    "Prior": 104, "Next": 109, "F1": 59, "F4": 62, "F5": 63, "F12": 88,
+    "KP_Insert": 82, "KP_End": 79, "KP_Prior": 73, "KP_Add": 78, "KP_Subtract": 74,
+    "KP_Divide": 98, "KP_Enter": 96, "KP_Multiply": 55,
+    "minus": 12, "equal": 13, "semicolon": 39, "comma": 51, "period": 52, "slash": 53,
+    "grave": 41, "bracketleft": 26, "backslash": 43, "bracketright": 27, "apostrophe": 40,
+    "shift": 42, "Shift_L": 42, "Shift_R": 54, "ctrl": 29, "Control_L": 29, "Control_R": 97,
+    "alt": 56, "Alt_L": 56, "Alt_R": 100, "super": 125, "Super_L": 125, "Caps_Lock": 58,
+}
 SHIFT = 42
 
 
@@ -293,8 +303,37 @@ class WaylandServer(Started):
     def move_pointer(self, x, y):
         self.input_command("move %d %d" % (x, y))
 
-    def click(self, button=1, count=1):
-        self.input_command("click %d %d" % (button, count))
+    def click(self, button=1, count=1, spacing_ms=60):
+        self.input_command("click %d %d %d" % (button, count, spacing_ms))
+
+    def xdotool_actions(self, *args):
+        """The xdotool commands the probe tests chain (mousemove X Y, click [--repeat N]
+        [--delay MS] B, mousedown B, mouseup B, keydown K, keyup K, key K), done here."""
+        args = [str(a) for a in args]
+        i = 0
+        while i < len(args):
+            verb = args[i]
+            if verb == "mousemove":
+                self.move_pointer(int(args[i + 1]), int(args[i + 2]))
+                i += 3
+            elif verb == "click":
+                count, delay, i = 1, 60, i + 1
+                while args[i].startswith("--"):
+                    if args[i] == "--repeat":
+                        count = int(args[i + 1])
+                    elif args[i] == "--delay":
+                        delay = int(args[i + 1])
+                    i += 2
+                self.click(int(args[i]), count, delay)
+                i += 1
+            elif verb in ("mousedown", "mouseup"):
+                self.button(int(args[i + 1]), verb == "mousedown")
+                i += 2
+            elif verb in ("key", "keydown", "keyup"):
+                self.keys(verb, args[i + 1])
+                i += 2
+            else:
+                raise ValueError("no Wayland form of xdotool's %r" % verb)
 
     def button(self, button, down):
         self.input_command("button %d %s" % (button, "down" if down else "up"))
@@ -309,6 +348,15 @@ class WaylandServer(Started):
             self.key_code(code, True)
         for code in reversed(codes):
             self.key_code(code, False)
+
+    def keys(self, *actions):
+        """Key actions as xdotool takes them: "key", NAME / "keydown", NAME / "keyup", NAME."""
+        for verb, name in zip(actions[::2], actions[1::2]):
+            code = NAMED_KEYS.get(name) or KEYS[name][0]
+            if verb in ("key", "keydown"):
+                self.key_code(code, True)
+            if verb in ("key", "keyup"):
+                self.key_code(code, False)
 
     def type_text(self, text):
         for ch in text:

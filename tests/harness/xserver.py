@@ -192,6 +192,14 @@ class XServer(Started):
     def type_text(self, text):
         self.xdo("type", "--delay", "20", text, sync=False)
 
+    def xdotool_actions(self, *args):
+        """xdotool commands chained, as the probe tests write them."""
+        self.xdo(*args)
+
+    def keys(self, *actions):
+        """Key actions as xdotool takes them: "key", NAME / "keydown", NAME / "keyup", NAME."""
+        self.xdo(*actions)
+
     def screenshot_rgb(self):
         """Whole screen as (width, height, bytes) of packed RGB, read with ImageMagick."""
         out = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],

@@ -7,7 +7,8 @@
  * handled everything sent so far ("ok", or "error: ..."):
  *   move X Y             pointer to (X, Y) in pixels of the output layout
  *   button N down|up     N: 1 primary, 2 middle, 3 secondary
- *   click N [COUNT]      COUNT presses and releases of button N (default 1)
+ *   click N [COUNT [MS]] COUNT presses and releases of button N (default 1), the
+ *                        presses MS apart by their event times (default 0)
  *   key CODE down|up     an evdev key code (KEY_A is 30), modifiers follow from the keymap
  *   sync                 nothing but the answer
  * It prints "ready WIDTH HEIGHT" (the first output's size) once both devices exist.
@@ -43,10 +44,14 @@ struct input {
   int32_t width, height;
 };
 
+/* Event times: the monotonic clock plus what clicks spaced apart have added, so that a
+ * slow double click needs no waiting and times never go back. */
+static uint32_t g_timeAhead = 0;
+
 static uint32_t Now(void) {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
-  return (uint32_t)(t.tv_sec * 1000 + t.tv_nsec / 1000000);
+  return (uint32_t)(t.tv_sec * 1000 + t.tv_nsec / 1000000) + g_timeAhead;
 }
 
 static void OutputGeometry(void* d, struct wl_output* o, int32_t x, int32_t y, int32_t pw,
@@ -196,11 +201,13 @@ static const char* Run(struct input* in, const char* line) {
     return NULL;
   }
   if (strcmp(verb, "click") == 0) {
-    long count = 1;
-    if (fields < 2 || ButtonCode((int)a) < 0) return "click wants N [COUNT]";
-    if (sscanf(line, "%*s %*d %ld", &count) == 1 && (count < 1 || count > 3))
-      return "click count 1 to 3";
+    long count = 1, spacing = 0;
+    if (fields < 2 || ButtonCode((int)a) < 0) return "click wants N [COUNT [MS]]";
+    const int given = sscanf(line, "%*s %*d %ld %ld", &count, &spacing);
+    if (given >= 1 && (count < 1 || count > 3)) return "click count 1 to 3";
+    if (given == 2 && (spacing < 0 || spacing > 5000)) return "click spacing 0 to 5000 ms";
     for (long i = 0; i < count; i++) {
+      if (i > 0) g_timeAhead += (uint32_t)spacing;
       Button(in, ButtonCode((int)a), 1);
       Button(in, ButtonCode((int)a), 0);
     }

@@ -1,5 +1,7 @@
-"""Key messages from real X input: both key tables, the WM_CHAR character, modifier
-sequences through the five-flag walk, a key reaching a focused edit field, auto-repeat."""
+"""Key messages from real input: both key tables, the WM_CHAR character, modifier
+sequences through the five-flag walk, a key reaching a focused edit field, auto-repeat.
+The main window's cases run on the display backend the environment names
+(harness/display.py); the edit-field cases are X11's."""
 import unittest
 
 from harness import gui
@@ -57,7 +59,7 @@ class MainWindowKeysTest(gui.ProbeTestCase):
         self.p.sync()
 
     def press(self, *args):
-        gui.xdotool(self.x, *args)
+        self.x.keys(*args)
         return keys_only(self.p.sync())
 
     def test_keys_through_both_tables(self):

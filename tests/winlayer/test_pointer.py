@@ -1,5 +1,6 @@
-"""Pointer messages of the main window from real X input: presses, releases, click
-counting, the right-button rule, modifier flags, moves and drags, the title bar."""
+"""Pointer messages of the main window from real input: presses, releases, click
+counting, the right-button rule, modifier flags, moves and drags, the title bar. The
+main window's cases run on the display backend the environment names (harness/display.py)."""
 import unittest
 
 from harness import gui
@@ -21,7 +22,7 @@ class PointerTest(gui.ProbeTestCase):
         self.input("mousemove", *self.p.content_to_root(690, 440))
 
     def input(self, *args):
-        gui.xdotool(self.x, *args)
+        self.x.xdotool_actions(*args)
         return self.p.sync()
 
     def steps(self, *steps):
