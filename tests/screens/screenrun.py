@@ -138,6 +138,11 @@ class ScreenRun(Started):
         if self.x.backend == "wayland":
             # A Wayland client does not learn where its window is; the compositor tells.
             self.origin = self.x.content_origin(self.window)
+            # The compositor activates a new window after its first frame; input sent
+            # before would meet the front gate shut. Once the compositor names it active,
+            # the activation is on its way to the launcher ahead of any later input.
+            gui.wait_until(lambda: self.x.active_window() == self.window, TIMEOUT,
+                           "the start screen active")
         return int(frame.group(1)), frame.group(2), frame.group(3)
 
     def wait_paint(self, flags=None, state=None):
