@@ -109,7 +109,10 @@ class DialogTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0, "%s: %s%s" % (command, done.stdout, done.stderr))
 
     def click(self, x, y, button=1, repeat=1):
-        self.xdo("mousemove", "--sync", x, y, "click", "--repeat", repeat, "--delay", 40, button)
+        # No --sync: it waits for the pointer to leave where it was, up to 15 s when it is
+        # there already (two boxes in a row have OK at the same place). One connection's
+        # requests are handled in order, so the move still comes before the press.
+        self.xdo("mousemove", x, y, "click", "--repeat", repeat, "--delay", 40, button)
 
     def open_dialog(self, name, mode, source="tests"):
         self.probe.send("dialog %s %s %s" % (source, name, mode))
@@ -503,6 +506,10 @@ class DialogTest(unittest.TestCase):
             lambda shot: [] if self.screen_pixel(shot, *centre)[0] > 150
             and self.screen_pixel(shot, *centre)[1] < 60 else [self.screen_pixel(shot, *centre)],
             "the drawn stop icon")
+        # Dismissed, so that the probe ends when asked instead of being killed.
+        ok = [l.split() for l in lines if l.startswith("alert-button OK ")][0]
+        self.click(int(ok[2]), int(ok[3]))
+        self.assertEqual(bare.take_until("box")[-1], "box 1")
 
     def test_a_box_from_inside_a_dialog_keeps_the_dialogs_state(self):
         _, dialog = self.open_dialog("TellAFriend", "box", source="bundle")
