@@ -90,11 +90,11 @@ void ListFocusItems(WindowRef window) {
       items.push_back({id, {}, field, kSendCommand, g_pVur->GetS(label), winlayer::FocusRole::Field});
     }
   }
-  items.push_back({kSendCommand, {10, 230, 104, 257}, nullptr, 0,
+  items.push_back({kSendCommand, taf::ButtonBounds(taf::kSendX, taf::kSend), nullptr, 0,
                    AccessibleName(g_pVur, "accsend", u"Send")});
-  items.push_back({kDetailsCommand, {132, 230, 159, 257}, nullptr, 0,
-                   AccessibleName(g_pVur, "accdetails", u"Details")});
-  items.push_back({kCloseCommand, {185, 230, 280, 257}, nullptr, 0,
+  items.push_back({kDetailsCommand, taf::ButtonBounds(taf::kDetailsX, {&taf::kDetails, 1}),
+                   nullptr, 0, AccessibleName(g_pVur, "accdetails", u"Details")});
+  items.push_back({kCloseCommand, taf::ButtonBounds(taf::kCloseX, taf::kClose), nullptr, 0,
                    AccessibleName(g_pVur, "accclose", u"Close")});
   window->focus.cancelCommand = kCloseCommand;
   window->focus.escapeCancels = true;

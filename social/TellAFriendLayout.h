@@ -3,7 +3,10 @@
 // skin sheet and the publisher's preview all read it from here.
 #pragma once
 
+#include <span>
+
 #include "winlayer/BitmapButton.h"
+#include "winlayer/WinTypes.h"
 
 namespace taf {
 
@@ -31,6 +34,18 @@ inline constexpr int kButtonsY = 230;
 inline constexpr int kSendX = 10;
 inline constexpr int kDetailsX = 132;
 inline constexpr int kCloseX = 185;
+
+// Where a button's pieces lie side by side from (x, kButtonsY): their widths, the tallest
+// one's height (exclusive ends). The focus ring goes round it.
+constexpr tagRECT ButtonBounds(int x, std::span<const ButtonPiece> pieces) {
+  int width = 0;
+  int height = 0;
+  for (const ButtonPiece& piece : pieces) {
+    width += piece.width;
+    height = piece.height > height ? piece.height : height;
+  }
+  return {x, kButtonsY, x + width, kButtonsY + height};
+}
 
 // A hot zone: strict lower bounds, inclusive upper bounds.
 struct HotZone {
