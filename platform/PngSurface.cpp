@@ -93,11 +93,11 @@ cairo_surface_t* Decode(std::span<const uint8_t> bytes, int maxSide, PngSize* de
   return surface;
 }
 
-}  // namespace
-
 bool HasPngSignature(std::span<const uint8_t> bytes) {
   return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
 }
+
+}  // namespace
 
 CairoSurface DecodePngSurface(std::span<const uint8_t> bytes, int maxSide, PngSize* declared) {
   if (declared != nullptr) *declared = {};

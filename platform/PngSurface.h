@@ -23,7 +23,4 @@ struct PngSize {
 CairoSurface DecodePngSurface(std::span<const uint8_t> bytes, int maxSide,
                               PngSize* declared = nullptr);
 
-// Whether the bytes open with the PNG signature.
-bool HasPngSignature(std::span<const uint8_t> bytes);
-
 }  // namespace platform
