@@ -18,8 +18,7 @@ bool Writable(const std::string& text) {
   return true;
 }
 
-}  // namespace
-
+// One argument of an Exec line, quoted by that key's own rules when it needs it.
 std::string QuoteExecArgument(const std::string& argument) {
   // Characters the Exec key reserves: an argument holding one must be quoted.
   static constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
@@ -34,6 +33,8 @@ std::string QuoteExecArgument(const std::string& argument) {
   if (quote) out += '"';
   return out;
 }
+
+}  // namespace
 
 std::optional<std::string> DesktopEntryText(const DesktopEntryFields& fields, std::string* error) {
   for (const std::string* field : {&fields.name, &fields.executable, &fields.icon, &fields.windowClass}) {

@@ -17,7 +17,4 @@ struct DesktopEntryFields {
 // path that is not UTF-8 or holds a control character).
 std::optional<std::string> DesktopEntryText(const DesktopEntryFields& fields, std::string* error);
 
-// One argument of an Exec line, quoted by that key's own rules when it needs it.
-std::string QuoteExecArgument(const std::string& argument);
-
 }  // namespace vurpack
