@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -224,38 +226,95 @@ bool MemBuffer::UnHaxorData666(const char* key) {
   std::vector<unsigned char> stream(period);
   for (size_t j = 0; j < period; ++j) {
     const size_t i = 16 + j;
-    stream[j] = static_cast<unsigned char>(~(static_cast<unsigned char>(key[i % k]) ^ block[i % 8]));
+    stream[j] =
+        static_cast<unsigned char>(~(static_cast<unsigned char>(key[i % k]) ^ block[i % 8]));
   }
   return stored == static_cast<uint32_t>(ComplementAndSum(block, length, stream));
 }
 
-// Applies the stream to bytes 16 to length - 1 and returns their sum.
-uint64_t MemBuffer::ComplementAndSum(unsigned char* block, size_t length,
-                                     std::span<const unsigned char> stream) {
-  constexpr size_t kChunk = 64;
-  uint64_t total = 0;
-  size_t i = 16;
-  size_t phase = 0;
-#if defined(__SSE2__)
-  // psadbw against zero sums eight bytes into each 64-bit half: one instruction per 16.
-  __m128i sums = _mm_setzero_si128();
+namespace {
+
+constexpr size_t kChunk = 64;  // the stream's period is a multiple of it
+
+#if defined(__x86_64__)
+// The same chunks 32 bytes at a time where the processor has AVX2: the pass runs at the
+// speed of the caches rather than of the instructions.
+__attribute__((target("avx2"))) uint64_t ComplementChunksAvx2(unsigned char* block, size_t* at,
+                                                              size_t length,
+                                                              const unsigned char* stream,
+                                                              size_t period, size_t* phase) {
+  __m256i sums = _mm256_setzero_si256();
+  size_t i = *at;
   for (; i + kChunk <= length; i += kChunk) {
     unsigned char* d = block + i;
-    const unsigned char* s = stream.data() + phase;
+    const unsigned char* s = stream + *phase;
+    for (size_t j = 0; j < kChunk; j += 32) {
+      const __m256i v =
+          _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + j)),
+                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + j)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + j), v);
+      sums = _mm256_add_epi64(sums, _mm256_sad_epu8(v, _mm256_setzero_si256()));
+    }
+    *phase += kChunk;
+    if (*phase == period) *phase = 0;
+  }
+  *at = i;
+  uint64_t quarters[4];
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(quarters), sums);
+  return quarters[0] + quarters[1] + quarters[2] + quarters[3];
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+bool g_wideVectorsAllowed = true;
+
+#if defined(__SSE2__)
+// psadbw against zero sums eight bytes into each 64-bit half: one instruction per 16.
+uint64_t ComplementChunksSse2(unsigned char* block, size_t* at, size_t length,
+                              const unsigned char* stream, size_t period, size_t* phase) {
+  __m128i sums = _mm_setzero_si128();
+  size_t i = *at;
+  for (; i + kChunk <= length; i += kChunk) {
+    unsigned char* d = block + i;
+    const unsigned char* s = stream + *phase;
     for (size_t j = 0; j < kChunk; j += 16) {
       const __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + j)),
                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + j)));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + j), v);
       sums = _mm_add_epi64(sums, _mm_sad_epu8(v, _mm_setzero_si128()));
     }
-    phase += kChunk;
-    if (phase == stream.size()) {
-      phase = 0;
-    }
+    *phase += kChunk;
+    if (*phase == period) *phase = 0;
   }
+  *at = i;
   uint64_t halves[2];
   _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), sums);
-  total = halves[0] + halves[1];
+  return halves[0] + halves[1];
+}
+#endif
+
+}  // namespace
+
+void MemBuffer::AllowWideVectors(bool allowed) { g_wideVectorsAllowed = allowed; }
+
+// Applies the stream to bytes 16 to length - 1 and returns their sum: whole chunks with
+// the widest vectors the processor has, the rest byte by byte.
+uint64_t MemBuffer::ComplementAndSum(unsigned char* block, size_t length,
+                                     std::span<const unsigned char> stream) {
+  uint64_t total = 0;
+  size_t i = 16;
+  size_t phase = 0;
+#if defined(__x86_64__)
+  if (g_wideVectorsAllowed && HasAvx2()) {
+    total = ComplementChunksAvx2(block, &i, length, stream.data(), stream.size(), &phase);
+  }
+#endif
+#if defined(__SSE2__)
+  total += ComplementChunksSse2(block, &i, length, stream.data(), stream.size(), &phase);
 #endif
   for (; i < length; ++i) {
     block[i] ^= stream[phase];

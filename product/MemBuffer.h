@@ -30,6 +30,9 @@ class MemBuffer {
   bool InitFromBytes(std::span<const unsigned char> bytes, const char* key);
 
   bool UnHaxorData666(const char* key);
+  // Whether the unscrambling pass may use the processor's widest vectors (the default);
+  // tests turn it off to hold the narrower pass to the same bytes.
+  static void AllowWideVectors(bool allowed);
 
   // Narrow text: *out gets a new[] copy, or null for an empty text.
   bool ReadString(char** out);

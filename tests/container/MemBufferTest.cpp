@@ -81,9 +81,9 @@ TEST(MemBuffer, DamagedByteFailsFromOffset16AndInTheChecksumButNotInTheReservedW
     size_t offset;
     bool passes;
   };
-  const Case cases[] = {{8, false}, {11, false}, {12, true}, {13, true}, {14, true},
-                        {15, true}, {16, false}, {18, false}, {19, false},
-                        {intact.size() - 1, false}};
+  const Case cases[] = {
+      {8, false}, {11, false}, {12, true},  {13, true},  {14, true},
+      {15, true}, {16, false}, {18, false}, {19, false}, {intact.size() - 1, false}};
   for (const auto& c : cases) {
     std::vector<uint8_t> damaged = intact;
     damaged[c.offset] ^= 0x04;
@@ -262,7 +262,8 @@ TEST(MemBuffer, AReusedBufferReadsAsZerosPastTheNewEnd) {
   TempDir dir;
   const std::vector<uint8_t> full(MemBuffer::kCapacity, 0xEE);
   const std::string fullPath = dir.Write("full", full);
-  const std::string tooLong = dir.Write("long", std::vector<uint8_t>(MemBuffer::kCapacity + 1, 0xDD));
+  const std::string tooLong =
+      dir.Write("long", std::vector<uint8_t>(MemBuffer::kCapacity + 1, 0xDD));
   RecordWriter shortRecord;
   shortRecord.Flag(true);
   const std::vector<uint8_t> shortBytes = Container(shortRecord);
@@ -275,7 +276,8 @@ TEST(MemBuffer, AReusedBufferReadsAsZerosPastTheNewEnd) {
   for (const std::string& before : {fullPath, tooLong}) {
     {
       MemBuffer first;
-      first.InitFromPath(before, kKey.c_str());  // fails its checksum or its size: bytes stay behind
+      first.InitFromPath(before,
+                         kKey.c_str());  // fails its checksum or its size: bytes stay behind
     }
     MemBuffer second;
     ASSERT_TRUE(second.InitFromPath(shortPath, kKey.c_str())) << before;
@@ -365,37 +367,44 @@ bool ReferenceUnscramble(std::vector<uint8_t>& b, const std::string& key) {
 }
 
 TEST(MemBuffer, UnscramblingAgreesWithTheStepsByteForByte) {
-  uint32_t seed = 12345;
-  auto next = [&] { return seed = seed * 1103515245u + 12345u, static_cast<uint8_t>(seed >> 16); };
-  const size_t keyLengths[] = {1, 2, 3, 5, 7, 8, 9, 13, 16, 24, 100, 254, 255};
-  const size_t sizes[] = {0, 1, 7, 8, 9, 12, 15, 16, 17, 23, 24, 25, 31, 40, 1000, 1029, 4099, 70001};
-  for (size_t k : keyLengths) {
-    std::string key;
-    for (size_t i = 0; i < k; ++i) key.push_back(static_cast<char>(1 + next() % 255));
-    for (size_t size : sizes) {
-      // Random bytes (almost always a checksum mismatch) and a container that passes.
-      std::vector<uint8_t> random(size);
-      for (auto& byte : random) byte = next();
-      vurpack::RecordWriter record;
-      record.Raw(std::vector<uint8_t>(random.begin(), random.end()));
-      const auto valid = ScrambleContainer(record.Bytes(), key, kMask);
-      const std::vector<uint8_t>* inputs[] = {&random, &valid};
-      for (const auto* input : inputs) {
-        std::vector<uint8_t> expected = *input;
-        const bool expectedResult = ReferenceUnscramble(expected, key);
+  for (const bool wide : {true, false}) {
+    MemBuffer::AllowWideVectors(wide);
+    uint32_t seed = 12345;
+    auto next = [&] {
+      return seed = seed * 1103515245u + 12345u, static_cast<uint8_t>(seed >> 16);
+    };
+    const size_t keyLengths[] = {1, 2, 3, 5, 7, 8, 9, 13, 16, 24, 100, 254, 255};
+    const size_t sizes[] = {0,  1,  7,  8,  9,  12,   15,   16,   17,
+                            23, 24, 25, 31, 40, 1000, 1029, 4099, 70001};
+    for (size_t k : keyLengths) {
+      std::string key;
+      for (size_t i = 0; i < k; ++i) key.push_back(static_cast<char>(1 + next() % 255));
+      for (size_t size : sizes) {
+        // Random bytes (almost always a checksum mismatch) and a container that passes.
+        std::vector<uint8_t> random(size);
+        for (auto& byte : random) byte = next();
+        vurpack::RecordWriter record;
+        record.Raw(std::vector<uint8_t>(random.begin(), random.end()));
+        const auto valid = ScrambleContainer(record.Bytes(), key, kMask);
+        const std::vector<uint8_t>* inputs[] = {&random, &valid};
+        for (const auto* input : inputs) {
+          std::vector<uint8_t> expected = *input;
+          const bool expectedResult = ReferenceUnscramble(expected, key);
+          MemBuffer buffer;
+          ASSERT_TRUE(buffer.InitFromBytes(*input, key.c_str()) == expectedResult)
+              << "key length " << k << " size " << input->size();
+          const auto bytes = buffer.Bytes();
+          ASSERT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin()))
+              << "key length " << k << " size " << input->size();
+          ASSERT_TRUE(std::all_of(bytes.begin() + static_cast<long>(expected.size()), bytes.end(),
+                                  [](uint8_t v) { return v == 0; }));
+        }
         MemBuffer buffer;
-        ASSERT_TRUE(buffer.InitFromBytes(*input, key.c_str()) == expectedResult)
-            << "key length " << k << " size " << input->size();
-        const auto bytes = buffer.Bytes();
-        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin()))
-            << "key length " << k << " size " << input->size();
-        ASSERT_TRUE(std::all_of(bytes.begin() + static_cast<long>(expected.size()), bytes.end(),
-                                [](uint8_t v) { return v == 0; }));
+        EXPECT_TRUE(buffer.InitFromBytes(valid, key.c_str())) << k << " " << size;
       }
-      MemBuffer buffer;
-      EXPECT_TRUE(buffer.InitFromBytes(valid, key.c_str())) << k << " " << size;
     }
   }
+  MemBuffer::AllowWideVectors(true);
 }
 
 }  // namespace
