@@ -1,7 +1,9 @@
 """The benchmark driver behind scripts/bench: start-up, container, Play and waiting.
 
-Every figure is measured against its floor in the same run, the two interleaved (the order
-alternates each round), and reported as the median over the runs. Programs are ended by
+Every figure is measured against its floors in the same run, interleaved (the order rotates
+each round, after one unmeasured warm-up round), and the ratios are the medians of the
+ratios paired round by round. Start-up ends when the frame is on the X screen, seen by
+bench_frame_watch, and runs once on all CPUs and once pinned to two. Programs are ended by
 their PIDs. Usage: run_bench.py BUILD_DIR RUNS
 """
 import json
