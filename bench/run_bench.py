@@ -298,7 +298,9 @@ def bench_play(build, runs):
 
 def bench_waiting(build, runs, seconds=10):
     tmp = tempfile.mkdtemp(prefix="vur-bench-wait-")
-    hold = int((seconds + 3) * 1000)
+    # Every game holds until the last launcher has started and the span is measured: the
+    # launches take about a second a pair on a loaded machine.
+    hold = int((seconds + 5 + runs) * 1000)
     results = {}
     with xserver.XServer(wm=True) as x:
         launched = []  # (kind, launcher, stamp)
@@ -331,7 +333,7 @@ def bench_waiting(build, runs, seconds=10):
             entry["launcher"].append(cpu_ticks(proc.pid) - ticks)
             entry["reaper"].append(sum(cpu_ticks(p) - t for p, t in helper_ticks.items()))
         for _, proc, _ in launched:
-            proc.wait(TIMEOUT + seconds)
+            proc.wait(TIMEOUT + seconds + runs)
     shutil.rmtree(tmp, ignore_errors=True)
     return {"waiting_ticks": {k: {p: max(v) for p, v in d.items()} for k, d in results.items()},
             "waiting_seconds": seconds}
