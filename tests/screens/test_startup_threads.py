@@ -4,6 +4,7 @@ nothing on stderr. In the ThreadSanitizer build (scripts/run-tests, label "tsan"
 between the worker and the main thread would be reported there; in any build a frame without
 its pictures would fail."""
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -35,7 +36,13 @@ class StartupThreads(unittest.TestCase):
                     self.assertEqual(frame.at(5, 445), self.lower_probe, "run %d" % run)
                     s.close_box()
                     # A sanitizer report would change the exit status.
-                    self.assertEqual(s.wait_exit(), 0, s.program.stderr_text())
+                    try:
+                        status = s.wait_exit()
+                    except subprocess.TimeoutExpired:
+                        # Say what it had printed by then (a sanitizer report being written, or nothing).
+                        self.fail("run %d: no exit after the close; stderr so far:\n%s"
+                                  % (run, s.program.stderr_text()))
+                    self.assertEqual(status, 0, s.program.stderr_text())
                     self.assertNotIn("Sanitizer", s.program.stderr_text())
 
     def setUp(self):
