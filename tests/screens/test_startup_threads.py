@@ -39,7 +39,8 @@ class StartupThreads(unittest.TestCase):
                     try:
                         status = s.wait_exit()
                     except subprocess.TimeoutExpired:
-                        # Say what it had printed by then (a sanitizer report being written, or nothing).
+                        # Say what it had printed by then (a sanitizer report being
+                        # written, or nothing).
                         self.fail("run %d: no exit after the close; stderr so far:\n%s"
                                   % (run, s.program.stderr_text()))
                     self.assertEqual(status, 0, s.program.stderr_text())
