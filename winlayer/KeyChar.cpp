@@ -13,6 +13,7 @@ constexpr uint8_t kFunctionKeyChar = 0x10;
 
 // The characters of the keys whose character does not follow from the layout.
 std::optional<uint8_t> FixedCharCode(uint32_t mac) {
+  // clang-format off
   switch (mac) {
     case 0x24: return 13;   // Return
     case 0x4C: return 3;    // keypad Enter
@@ -50,6 +51,7 @@ std::optional<uint8_t> FixedCharCode(uint32_t mac) {
     default:
       return std::nullopt;
   }
+  // clang-format on
 }
 
 }  // namespace

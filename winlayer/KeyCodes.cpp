@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+// clang-format off
 const int32_t TranslatedCodes[128] = {
     65,  83,  68,  70,  72,  71,  90,  88,  67,  86,  0,   66,  81,  87,  69,  82,
     89,  84,  49,  50,  51,  52,  54,  53,  61,  57,  55,  45,  56,  48,  221, 79,
@@ -13,6 +14,7 @@ const int32_t TranslatedCodes[128] = {
     116, 117, 118, 114, 119, 120, 0,   122, 0,   0,   0,   0,   0,   121, 0,   123,
     0,   0,   0,   36,  33,  46,  115, 35,  113, 34,  112, 37,  39,  40,  38,  0,
 };
+// clang-format on
 
 namespace winlayer {
 namespace {
@@ -21,6 +23,7 @@ namespace {
 // layout. Keys a PC has where the original has others take those: Insert is Help,
 // Print/Scroll Lock/Pause are F13/F14/F15, Num Lock is the keypad's Clear, the Windows
 // keys are Command and Alt is Option.
+// clang-format off
 constexpr std::pair<uint8_t, uint8_t> kPositions[] = {
     {9, 0x35},   {10, 0x12},  {11, 0x13},  {12, 0x14},  {13, 0x15},  {14, 0x17},  {15, 0x16},
     {16, 0x1A},  {17, 0x1C},  {18, 0x19},  {19, 0x1D},  {20, 0x1B},  {21, 0x18},  {22, 0x33},
@@ -40,6 +43,7 @@ constexpr std::pair<uint8_t, uint8_t> kPositions[] = {
     {127, 0x71}, {133, 0x37}, {134, 0x36}, {146, 0x72}, {191, 0x69}, {192, 0x6B}, {193, 0x71},
     {194, 0x6A}, {195, 0x40}, {196, 0x4F}, {197, 0x50}, {198, 0x5A},
 };
+// clang-format on
 
 constexpr std::array<uint16_t, 256> BuildTable() {
   std::array<uint16_t, 256> table{};

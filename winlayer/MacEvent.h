@@ -13,6 +13,7 @@ namespace winlayer {
 
 enum class EventClass { Window, Mouse, Keyboard, Control, Custom, Command };
 
+// clang-format off
 enum : uint32_t {
   kEventMouseDown = 1, kEventMouseUp = 2, kEventMouseMoved = 5, kEventMouseDragged = 6,
   kEventMouseExited = 9,
@@ -28,6 +29,7 @@ enum : uint32_t { kEventCommandProcess = 1 };
 
 // Change attributes of a bounds change.
 enum : uint32_t { kBoundsSizeChanged = 4, kBoundsOriginChanged = 8 };
+// clang-format on
 
 // Content bounds in global coordinates, in the platform's order.
 struct Bounds {

@@ -15,6 +15,7 @@ namespace {
 
 // The published Mac OS Roman mapping of the bytes 0x80 to 0xFF (0xDB as the euro sign),
 // written out here on its own so that the converter is checked against it, not itself.
+// clang-format off
 constexpr std::array<char16_t, 128> kPublished = {
     0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4,
     0x00E3, 0x00E5, 0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF,
@@ -29,6 +30,7 @@ constexpr std::array<char16_t, 128> kPublished = {
     0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC, 0x00AF,
     0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
 };
+// clang-format on
 
 // What the system converter (iconv's MACINTOSH) makes of bytes in one direction or the other.
 std::optional<std::string> SystemConvert(const std::string& in, const char* to, const char* from) {

@@ -22,6 +22,7 @@ struct KeyCase {
 };
 
 TEST(KeyCodes, PhysicalKeysReachTheirVirtualKeyCodes) {
+  // clang-format off
   const KeyCase cases[] = {
       {"A", 38, 0x00, 65},         {"Z", 52, 0x06, 90},         {"Q", 24, 0x0C, 81},
       {"1", 10, 0x12, 49},         {"0", 19, 0x1D, 48},         {"minus", 20, 0x1B, 45},
@@ -43,6 +44,7 @@ TEST(KeyCodes, PhysicalKeysReachTheirVirtualKeyCodes) {
       {"Alt_L (Option)", 64, 0x3A, 0}, {"Alt_R", 108, 0x3D, 0}, {"Super_R", 134, 0x36, 0},
       {"F13 (Print)", 107, 0x69, 0}, {"less (ISO)", 94, 0x0A, 0}, {"AudioMute", 121, 0x4A, 0},
   };
+  // clang-format on
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(winlayer::MacKeyCodeForX11(c.x11), c.mac);
