@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include "product/MemBuffer.h"
 #include "product/ProductRecord.h"
 #include "tools/vurpack/ContainerWriter.h"
-#include <fcntl.h>
 
 #include "bench/MonotonicClock.h"
 
@@ -81,7 +81,8 @@ class ContainerFile {
     }
     m_path = pattern;
     const std::vector<uint8_t> bytes = OneMebibyteContainer();
-    if (bytes.size() != kSize || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(kSize)) {
+    if (bytes.size() != kSize ||
+        write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(kSize)) {
       std::fputs("cannot write the benchmark container\n", stderr);
       std::exit(1);
     }
@@ -161,7 +162,8 @@ int ColdMode(const std::string& mode, const char* path) {
   if (mode == "--cold-write") {
     const std::vector<uint8_t> bytes = OneMebibyteContainer();
     FILE* out = std::fopen(path, "wb");
-    const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const bool written =
+        out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     return out != nullptr && std::fclose(out) == 0 && written ? 0 : 1;
   }
   if (mode == "--cold-load") {
@@ -170,7 +172,8 @@ int ColdMode(const std::string& mode, const char* path) {
     MemBuffer buffer;
     product::ProductRecord record;
     const bool read = buffer.InitFromPath(path, key.c_str()) &&
-                      product::ReadProductRecord(buffer, &record, nullptr) && record.upper.length > 0;
+                      product::ReadProductRecord(buffer, &record, nullptr) &&
+                      record.upper.length > 0;
     const long long end = MonotonicNs();
     std::printf("ns %lld\n", end - start);
     return read ? 0 : 1;

@@ -21,8 +21,8 @@ constexpr int kProbeHeight = 8;
 
 std::vector<unsigned long> Probe(Display* display, int x, int y) {
   std::vector<unsigned long> pixels;
-  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, kProbeWidth,
-                            kProbeHeight, AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, kProbeWidth, kProbeHeight,
+                            AllPlanes, ZPixmap);
   if (image == nullptr) {
     return pixels;
   }

@@ -40,7 +40,8 @@ std::optional<std::string> GamePath(const std::u16string& relativePath) {
   // Line 2 was read as Mac Roman, so this gives back exactly the bytes of the file.
   const std::optional<std::string> bytes = platform::Utf16ToMacRoman(relativePath);
   if (!bytes) {
-    Complain("the game path " + Shown(relativePath) + " cannot be a file name; nothing was started");
+    Complain("the game path " + Shown(relativePath) +
+             " cannot be a file name; nothing was started");
     return std::nullopt;
   }
   if (platform::MainBundlePath().empty()) {
@@ -64,12 +65,13 @@ bool EventController::Init(platform::Workspace* workspace, Callback callback) {
   }
   m_workspace = workspace;
   m_callback = callback;
-  m_observerToken =
-      workspace->AddObserver([this](const platform::TerminationNotice& notice) { AppTerminated(notice); });
+  m_observerToken = workspace->AddObserver(
+      [this](const platform::TerminationNotice& notice) { AppTerminated(notice); });
   return true;
 }
 
-void EventController::StartProcess(const std::u16string& relativePath, platform::Workspace* workspace,
+void EventController::StartProcess(const std::u16string& relativePath,
+                                   platform::Workspace* workspace,
                                    const std::u16string& applicationName) {
   appName = applicationName;
   m_bLaunched = true;
@@ -90,8 +92,9 @@ void EventController::AppTerminated(const platform::TerminationNotice& notice) {
   // The workspace only reports what we launched, so a different name is line 3's fault;
   // waiting on would leave the launcher running unseen for ever.
   if (notice.applicationName != appName) {
-    Complain("the game " + Shown(notice.applicationName) + " has ended, but line 3 of .cfg.txt names it " +
-             Shown(appName) + "; the names must match exactly");
+    Complain("the game " + Shown(notice.applicationName) +
+             " has ended, but line 3 of .cfg.txt names it " + Shown(appName) +
+             "; the names must match exactly");
   }
   EndWait();
 }

@@ -55,8 +55,8 @@ platform::GObjectPtr<GdkPixbuf> DecodeCursorImage(std::span<const std::byte> byt
   }
   if (!written || !closed || image == nullptr) {
     const char* why = !written ? error.message() : closeError.message();
-    Say(problem, std::string("is not a Windows cursor or icon file the loader can read (") +
-                     why + ")");
+    Say(problem,
+        std::string("is not a Windows cursor or icon file the loader can read (") + why + ")");
     return nullptr;
   }
   return platform::NewReference(image);
@@ -69,8 +69,7 @@ HotSpot ClampHotSpot(HotSpot hotSpot, int width, int height) {
   return HotSpot{clamp(hotSpot.x, width), clamp(hotSpot.y, height)};
 }
 
-platform::GObjectPtr<GdkCursor> MakeCursor(GdkDisplay* display, GdkPixbuf* image,
-                                           HotSpot hotSpot) {
+platform::GObjectPtr<GdkCursor> MakeCursor(GdkDisplay* display, GdkPixbuf* image, HotSpot hotSpot) {
   if (display == nullptr || image == nullptr) {
     return nullptr;
   }

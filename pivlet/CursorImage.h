@@ -27,7 +27,6 @@ platform::GObjectPtr<GdkPixbuf> DecodeCursorImage(std::span<const std::byte> byt
 HotSpot ClampHotSpot(HotSpot hotSpot, int width, int height);
 
 // A cursor from the image with its hot spot measured from the top left, in pixels.
-platform::GObjectPtr<GdkCursor> MakeCursor(GdkDisplay* display, GdkPixbuf* image,
-                                           HotSpot hotSpot);
+platform::GObjectPtr<GdkCursor> MakeCursor(GdkDisplay* display, GdkPixbuf* image, HotSpot hotSpot);
 
 }  // namespace pivlet

@@ -17,8 +17,8 @@ namespace {
 struct PendingCalls {
   std::mutex mutex;
   std::deque<std::function<void()>> calls;
-  bool scheduled = false;      // a source that runs them is attached to the main context
-  bool overflowTold = false;   // the one stderr line for a full queue has been written
+  bool scheduled = false;     // a source that runs them is attached to the main context
+  bool overflowTold = false;  // the one stderr line for a full queue has been written
 };
 
 PendingCalls& ThePendingCalls() {

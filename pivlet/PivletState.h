@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "pivlet/CursorStack.h"
-#include "pivlet/include/Pivlet.h"
 #include "pivlet/WeakRef.h"
+#include "pivlet/include/Pivlet.h"
 #include "platform/UniqueHandle.h"
 
 namespace pivlet {
@@ -27,11 +27,10 @@ extern platform::GObjectPtr<GdkCursor> cursorsArray[kSlotCount];
 extern platform::GObjectPtr<GdkPixbuf> imagesArray[kSlotCount];
 // our cursor now pushed on the stack, or none; kept alive while pushed, even once replaced
 extern platform::GObjectPtr<GdkCursor> currentCursor;
-extern int32_t currentCursorId;  // the selected id; -1 for none; starts at 0
+extern int32_t currentCursorId;        // the selected id; -1 for none; starts at 0
 extern TrackingRectObject* pTrackMgr;  // owner of the tracking rectangle, once installed
-extern WeakRef<GtkWidget> view;  // content view found by the last InitializeCursor
+extern WeakRef<GtkWidget> view;        // content view found by the last InitializeCursor
 
 CursorStack& TheCursorStack();
 
 }  // namespace pivlet
-

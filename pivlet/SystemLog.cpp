@@ -22,8 +22,7 @@ void LogLine(const char* line) {
 
 void ReportLoadFailure(std::string_view path, int slot, std::string_view problem) {
   WriteErrorLine("Pivlet: cursor file " + platform::PrintableLine(path) + " " +
-                 std::string(problem) + "; slot " + std::to_string(slot) +
-                 " keeps what it held");
+                 std::string(problem) + "; slot " + std::to_string(slot) + " keeps what it held");
 }
 
 }  // namespace pivlet

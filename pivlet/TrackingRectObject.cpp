@@ -15,8 +15,7 @@ TrackingRectObject::TrackingRectObject(GtkWidget* content) {
   if (gtk_widget_get_realized(content)) {
     Attach();
   } else {
-    m_realizeHandler =
-        g_signal_connect(content, "realize", G_CALLBACK(&OnContentRealized), this);
+    m_realizeHandler = g_signal_connect(content, "realize", G_CALLBACK(&OnContentRealized), this);
   }
 }
 
@@ -77,8 +76,8 @@ std::optional<bool> TrackingRectObject::PointerInside(const GdkEvent* event) con
   switch (event->type) {
     case GDK_MOTION_NOTIFY: {
       const GdkEventMotion& motion = event->motion;
-      const auto point = ContentPoint(motion.window, {motion.x, motion.y},
-                                      {motion.x_root, motion.y_root});
+      const auto point =
+          ContentPoint(motion.window, {motion.x, motion.y}, {motion.x_root, motion.y_root});
       return point ? std::optional<bool>(Contains(*point)) : std::nullopt;
     }
     case GDK_LEAVE_NOTIFY:
@@ -94,15 +93,15 @@ std::optional<bool> TrackingRectObject::PointerInside(const GdkEvent* event) con
                                       {crossing.x_root, crossing.y_root});
       return point ? std::optional<bool>(Contains(*point)) : std::nullopt;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
 // The event's position in content coordinates. Events may come from a child window of the
 // content's window; their offsets are known to GDK without asking the X server.
-std::optional<TrackingRectObject::Point> TrackingRectObject::ContentPoint(
-    GdkWindow* eventWindow, Point point, Point root) const {
+std::optional<TrackingRectObject::Point> TrackingRectObject::ContentPoint(GdkWindow* eventWindow,
+                                                                          Point point,
+                                                                          Point root) const {
   GtkWidget* content = m_content.get();
   if (content == nullptr || !gtk_widget_get_realized(content)) {
     return std::nullopt;

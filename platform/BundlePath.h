@@ -14,12 +14,12 @@ const std::string& MainBundlePath();
 // checks them. Folders are relative to the bundle, files to its resources folder.
 inline constexpr const char* kProgramFolder = "Contents/MacOS";
 inline constexpr const char* kResourcesFolder = "Contents/Resources";
-inline constexpr const char* kLauncherName = "vur";                       // in kProgramFolder
+inline constexpr const char* kLauncherName = "vur";  // in kProgramFolder
 inline constexpr const char* kConfigurationFile = ".cfg.txt";
 inline constexpr const char* kInterfaceFile = "VUR.ui";
 inline constexpr const char* kContainerFolder = "vur_mac";
 inline constexpr const char* kContainerFile = "vur_mac/vur.vur";
-inline constexpr const char* kIconFile = "vur_mac/icon.png";                // optional
+inline constexpr const char* kIconFile = "vur_mac/icon.png";  // optional
 
 // <bundle>/Contents/Resources
 std::string ResourcesPath();

@@ -13,7 +13,8 @@ template <typename Byte>
 std::optional<uint16_t> ReadU16LE(std::span<const Byte> bytes, size_t offset) {
   if (offset > bytes.size() || bytes.size() - offset < 2) return std::nullopt;
   return static_cast<uint16_t>(static_cast<uint16_t>(static_cast<unsigned char>(bytes[offset])) |
-                               static_cast<uint16_t>(static_cast<unsigned char>(bytes[offset + 1])) << 8);
+                               static_cast<uint16_t>(static_cast<unsigned char>(bytes[offset + 1]))
+                                   << 8);
 }
 
 template <typename Byte>

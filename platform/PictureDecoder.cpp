@@ -29,8 +29,7 @@ void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
 
 // One loader over all the bytes; it is always closed, also when it refused them, so that
 // it frees its state.
-GObjectPtr<GdkPixbuf> DecodeAs(const char* type, std::span<const uint8_t> bytes,
-                               SizeGuard* guard) {
+GObjectPtr<GdkPixbuf> DecodeAs(const char* type, std::span<const uint8_t> bytes, SizeGuard* guard) {
   GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type(type, nullptr));
   if (!loader) return nullptr;
   g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(OnSizePrepared), guard);
@@ -40,8 +39,7 @@ GObjectPtr<GdkPixbuf> DecodeAs(const char* type, std::span<const uint8_t> bytes,
   GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
   if (!written || !closed || pixbuf == nullptr) return nullptr;
   // Held to the bound here too, whatever the loader did with the size it was given.
-  if (!PictureFits(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf),
-                   guard->maxSide)) {
+  if (!PictureFits(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf), guard->maxSide)) {
     guard->tooLarge = true;
     guard->width = gdk_pixbuf_get_width(pixbuf);
     guard->height = gdk_pixbuf_get_height(pixbuf);
@@ -65,8 +63,8 @@ bool IsHuffmanJpeg(std::span<const uint8_t> bytes) {
     const uint8_t marker = bytes[at++];
     if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) return true;
     // Any other frame, a scan or the end before a frame: nothing the decoder may take.
-    const bool frame = marker >= 0xC3 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                       marker != 0xCC;
+    const bool frame =
+        marker >= 0xC3 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame || marker == 0xD8 || marker == 0xD9 || marker == 0xDA) return false;
     // Stuffed zeros, restart markers and TEM stand alone; the rest carry a length.
     if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
@@ -97,8 +95,8 @@ void CopyPixels(const GdkPixbuf* pixbuf, cairo_surface_t* surface) {
   const int targetStride = cairo_image_surface_get_stride(surface);
   for (int row = 0; row < height; ++row) {
     const guint8* in = sourcePixels + static_cast<std::ptrdiff_t>(row) * sourceStride;
-    auto* out = reinterpret_cast<uint32_t*>(targetPixels +
-                                            static_cast<std::ptrdiff_t>(row) * targetStride);
+    auto* out =
+        reinterpret_cast<uint32_t*>(targetPixels + static_cast<std::ptrdiff_t>(row) * targetStride);
     for (int column = 0; column < width; ++column, in += channels) {
       const uint8_t alpha = hasAlpha ? in[3] : 0xFF;
       out[column] = PremultipliedArgb(in[0], in[1], in[2], alpha);
@@ -118,8 +116,9 @@ void DecodeJpeg(std::span<const uint8_t> bytes, int maxSide, DecodedPicture* res
     result->declaredHeight = guard.height;
   }
   if (!pixbuf || !IsPlainEightBitPicture(pixbuf.get())) return;
-  CairoSurface surface(cairo_image_surface_create(
-      CAIRO_FORMAT_ARGB32, gdk_pixbuf_get_width(pixbuf.get()), gdk_pixbuf_get_height(pixbuf.get())));
+  CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+                                                  gdk_pixbuf_get_width(pixbuf.get()),
+                                                  gdk_pixbuf_get_height(pixbuf.get())));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
   CopyPixels(pixbuf.get(), surface.get());
   result->surface = std::move(surface);

@@ -22,20 +22,20 @@ constexpr bool PictureFits(int width, int height, int maxSide = kMaxPictureSide)
 }
 
 struct DecodedPicture {
-  CairoSurface surface;           // ARGB32, alpha premultiplied, top row first; null when
-                                  // no decoder gave a plain 8-bit picture within the bound
-  const char* format = nullptr;   // the loader that gave it, or that read a size beyond
-                                  // the bound: "jpeg" or "png"
-  bool tooLarge = false;          // a loader read a size beyond the bound and stopped there
-  int declaredWidth = 0;          // that size (the last one a loader read)
+  CairoSurface surface;          // ARGB32, alpha premultiplied, top row first; null when
+                                 // no decoder gave a plain 8-bit picture within the bound
+  const char* format = nullptr;  // the loader that gave it, or that read a size beyond
+                                 // the bound: "jpeg" or "png"
+  bool tooLarge = false;         // a loader read a size beyond the bound and stopped there
+  int declaredWidth = 0;         // that size (the last one a loader read)
   int declaredHeight = 0;
 };
 
 // Decodes bytes with the JPEG loader, then, if it gives no picture, as PNG (chosen by type,
-// never by what the bytes seem to be; PNG bytes go straight into the surface). A loader that reads a size beyond maxSide stops
-// before decoding and gives no picture. Only a Huffman-coded JPEG (baseline, extended or
-// progressive) is given to the JPEG loader: arithmetic-coded, lossless and hierarchical
-// ones count as not decoding, since the decoder can spin without end on a damaged one.
+// never by what the bytes seem to be; PNG bytes go straight into the surface). A loader that reads
+// a size beyond maxSide stops before decoding and gives no picture. Only a Huffman-coded JPEG
+// (baseline, extended or progressive) is given to the JPEG loader: arithmetic-coded, lossless and
+// hierarchical ones count as not decoding, since the decoder can spin without end on a damaged one.
 DecodedPicture DecodePicture(std::span<const uint8_t> bytes, int maxSide = kMaxPictureSide);
 
 // The decoded picture's surface alone, within the launcher's bound. Touches no shared

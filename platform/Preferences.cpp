@@ -41,8 +41,8 @@ LoadResult Load(GKeyFile* file, const std::string& path) {
   const std::optional<std::vector<std::byte>> bytes = ReadRegularFile(path, kMaxFileBytes, &why);
   if (!bytes) {
     struct stat info;
-    const bool missing = why == RegularFileError::kCannotOpen && stat(path.c_str(), &info) != 0 &&
-                         errno == ENOENT;
+    const bool missing =
+        why == RegularFileError::kCannotOpen && stat(path.c_str(), &info) != 0 && errno == ENOENT;
     return missing ? LoadResult::kMissing : LoadResult::kUnparsable;
   }
   const auto* text = reinterpret_cast<const char*>(bytes->data());
@@ -75,7 +75,8 @@ bool ClearTemporary(const std::string& temporary, std::string* error) {
     return errno == ENOENT || Fail(error, "cannot look at", temporary);
   }
   if (!S_ISDIR(info.st_mode)) {
-    return unlink(temporary.c_str()) == 0 || errno == ENOENT || Fail(error, "cannot remove", temporary);
+    return unlink(temporary.c_str()) == 0 || errno == ENOENT ||
+           Fail(error, "cannot remove", temporary);
   }
   if (rmdir(temporary.c_str()) == 0 || errno == ENOENT) {
     return true;
@@ -131,11 +132,11 @@ bool WriteDurably(const std::string& path, int folder, std::string_view data, st
   if (!fd.valid()) {
     return false;
   }
-  const bool written = (WriteAll(fd.get(), data) || Fail(error, "cannot write", temporary)) &&
-                       (fsync(fd.get()) == 0 || Fail(error, "cannot sync", temporary)) &&
-                       (fd.Close() || Fail(error, "cannot write", temporary)) &&
-                       (rename(temporary.c_str(), path.c_str()) == 0 ||
-                        Fail(error, "cannot replace", path));
+  const bool written =
+      (WriteAll(fd.get(), data) || Fail(error, "cannot write", temporary)) &&
+      (fsync(fd.get()) == 0 || Fail(error, "cannot sync", temporary)) &&
+      (fd.Close() || Fail(error, "cannot write", temporary)) &&
+      (rename(temporary.c_str(), path.c_str()) == 0 || Fail(error, "cannot replace", path));
   if (!written) {
     unlink(temporary.c_str());  // still ours: the lock is held
     return false;
@@ -182,9 +183,7 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::string PreferencesPath() {
-  return std::string(g_get_user_config_dir()) + "/vur/preferences";
-}
+std::string PreferencesPath() { return std::string(g_get_user_config_dir()) + "/vur/preferences"; }
 
 std::string EncodePreferenceKey(std::u16string_view key) {
   if (key.empty()) {

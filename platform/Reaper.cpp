@@ -297,20 +297,13 @@ ReaperStart StartUnderReaper(const ProgramToStart& program) {
 
 const char* DescribeStep(StartStep step) {
   switch (step) {
-    case StartStep::kNone:
-      return "started";
-    case StartStep::kPipe:
-      return "cannot make a status pipe";
-    case StartStep::kForkReaper:
-      return "cannot start the watching process";
-    case StartStep::kSubreaper:
-      return "cannot make the watching process a subreaper";
-    case StartStep::kForkProgram:
-      return "cannot start a process for the program";
-    case StartStep::kChangeDirectory:
-      return "cannot change to the working folder";
-    case StartStep::kExec:
-      return "cannot execute";
+    case StartStep::kNone: return "started";
+    case StartStep::kPipe: return "cannot make a status pipe";
+    case StartStep::kForkReaper: return "cannot start the watching process";
+    case StartStep::kSubreaper: return "cannot make the watching process a subreaper";
+    case StartStep::kForkProgram: return "cannot start a process for the program";
+    case StartStep::kChangeDirectory: return "cannot change to the working folder";
+    case StartStep::kExec: return "cannot execute";
   }
   return "cannot start";
 }

@@ -14,9 +14,9 @@ namespace platform {
 
 enum class RegularFileError {
   kNone,
-  kCannotOpen,   // missing, unreadable, or a path that cannot be opened
-  kNotRegular,   // a FIFO, folder, device or socket in the file's place
-  kTooLarge,     // more bytes than the caller's bound
+  kCannotOpen,  // missing, unreadable, or a path that cannot be opened
+  kNotRegular,  // a FIFO, folder, device or socket in the file's place
+  kTooLarge,    // more bytes than the caller's bound
   kReadFailed,
 };
 

@@ -44,15 +44,14 @@ Identity IdentityOf(const std::u16string* productName) {
     if (!identity.applicationId.empty()) identity.applicationId += '-';
     identity.applicationId += word;
     std::string capitalised = word;
-    if (capitalised[0] >= 'a' && capitalised[0] <= 'z') capitalised[0] = static_cast<char>(capitalised[0] - 'a' + 'A');
+    if (capitalised[0] >= 'a' && capitalised[0] <= 'z')
+      capitalised[0] = static_cast<char>(capitalised[0] - 'a' + 'A');
     identity.windowClass += capitalised;
   }
   if (identity.applicationId.empty()) return {"vur", "Vur"};
   return identity;
 }
 
-std::string BundleIconPath() {
-  return platform::ResourcesPath() + "/" + platform::kIconFile;
-}
+std::string BundleIconPath() { return platform::ResourcesPath() + "/" + platform::kIconFile; }
 
 }  // namespace product

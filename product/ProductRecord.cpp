@@ -23,7 +23,8 @@ std::string NarrowFailureReason(const MemBuffer& buffer, int offset) {
   if (offset < 0 || static_cast<size_t>(offset) >= bytes.size()) {
     return "starts past the end of the buffer";
   }
-  const void* zero = std::memchr(bytes.data() + offset, 0, bytes.size() - static_cast<size_t>(offset));
+  const void* zero =
+      std::memchr(bytes.data() + offset, 0, bytes.size() - static_cast<size_t>(offset));
   if (zero == nullptr) {
     return "runs past the end of the buffer";
   }
@@ -96,8 +97,7 @@ bool ReadSettingsItems(MemBuffer& buffer, SettingsItems* items, RecordFailure* f
 bool ReadPictureBlocks(MemBuffer& buffer, PictureBlock* lower, PictureBlock* upper,
                        RecordFailure* failure) {
   bool usable = false;
-  if (!ReadPicture(buffer, "lower picture name", "lower picture length", lower, &usable,
-                   failure)) {
+  if (!ReadPicture(buffer, "lower picture name", "lower picture length", lower, &usable, failure)) {
     return false;
   }
   if (!usable) {
@@ -106,8 +106,7 @@ bool ReadPictureBlocks(MemBuffer& buffer, PictureBlock* lower, PictureBlock* upp
     MarkAbsent(upper);
     return true;
   }
-  if (!ReadPicture(buffer, "upper picture name", "upper picture length", upper, &usable,
-                   failure)) {
+  if (!ReadPicture(buffer, "upper picture name", "upper picture length", upper, &usable, failure)) {
     return false;
   }
   if (!usable) {

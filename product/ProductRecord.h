@@ -40,7 +40,7 @@ struct PictureBlock {
   int32_t rawLength = 0;  // the length as stored
   int32_t offset = 0;
   int32_t length = 0;
-  bool absent = false;    // its length, or the one of the block before it, was unusable
+  bool absent = false;  // its length, or the one of the block before it, was unusable
 };
 
 // Reads items 1 to 6 at the buffer's read position.

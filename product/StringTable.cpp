@@ -35,8 +35,8 @@ int64_t ZeroUnitsAt(std::span<const unsigned char> data, size_t position, int64_
   static constexpr unsigned char kZeros[4096] = {};
   int64_t units = 0;
   while (units < limit && position + 2 <= data.size()) {
-    const size_t room = std::min<size_t>({sizeof kZeros, data.size() - position,
-                                          static_cast<size_t>(limit - units) * 2});
+    const size_t room = std::min<size_t>(
+        {sizeof kZeros, data.size() - position, static_cast<size_t>(limit - units) * 2});
     const size_t even = room & ~size_t{1};
     if (std::memcmp(data.data() + position, kZeros, even) == 0) {
       units += static_cast<int64_t>(even / 2);
@@ -54,8 +54,7 @@ int64_t ZeroUnitsAt(std::span<const unsigned char> data, size_t position, int64_
 
 // One slot: the units up to the zero unit, at most kMaxTableEntry of them kept. Returns
 // the position after the terminator, or -1 when data ends first.
-int ReadEntry(std::span<const unsigned char> data, int position, std::u16string* entry,
-              bool* cut) {
+int ReadEntry(std::span<const unsigned char> data, int position, std::u16string* entry, bool* cut) {
   entry->clear();
   *cut = false;
   size_t p = static_cast<size_t>(position);

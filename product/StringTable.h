@@ -17,10 +17,10 @@ constexpr size_t kMaxTableEntry = 2047;  // code units before an entry's termina
 
 // What a read saw besides the entries, for tools that report on a container.
 struct StringTableInfo {
-  int32_t count = 0;        // the entry count as stored (0 when the name is empty)
+  int32_t count = 0;  // the entry count as stored (0 when the name is empty)
   int emptySlots = 0;
-  int cutEntries = 0;       // entries longer than the limit, kept cut to it
-  bool nameCut = false;     // the name was longer than the limit
+  int cutEntries = 0;                             // entries longer than the limit, kept cut to it
+  bool nameCut = false;                           // the name was longer than the limit
   std::vector<std::u16string> unconvertibleKeys;  // keys with no Mac Roman form: skipped
   std::string failedField;  // the field that ran past the end of data, when one did
   int failedAt = -1;        // and its offset

@@ -149,19 +149,12 @@ int VurWndProc(WindowRef, unsigned long message, unsigned long wParam, long lPar
       }
       return result;
     }
-    case WM_MOUSEMOVE:
-      return MouseMove(lParam);
-    case WM_LBUTTONDOWN:
-      return Press();
-    case WM_COMMAND:
-      return PressCommand(wParam);
-    case WM_CLOSE:
-      DestroyVurWindow();
-      return 0;
-    case WM_DESTROY:
-      return kNotHandled;
-    default:
-      return 0;
+    case WM_MOUSEMOVE: return MouseMove(lParam);
+    case WM_LBUTTONDOWN: return Press();
+    case WM_COMMAND: return PressCommand(wParam);
+    case WM_CLOSE: DestroyVurWindow(); return 0;
+    case WM_DESTROY: return kNotHandled;
+    default: return 0;
   }
 }
 

@@ -8,8 +8,8 @@
 namespace {
 
 bool IsUnreserved(unsigned char b) {
-  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
-         b == '-' || b == '.' || b == '_' || b == '~';
+  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' ||
+         b == '.' || b == '_' || b == '~';
 }
 
 }  // namespace

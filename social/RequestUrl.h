@@ -16,12 +16,9 @@ std::optional<std::u16string> PercentEncode(std::u16string_view value, std::u16s
 // address, the friend's name and the friend's address, in that order; spaces, those of the
 // template included, go out as "+". An absent product name, or one without Mac Roman bytes,
 // is the empty text. nullopt when another value has no Mac Roman form.
-std::optional<std::u16string> BuildTellAFriendUrl(std::u16string_view templ,
-                                                  std::u16string_view playerName,
-                                                  const std::u16string* productName,
-                                                  std::u16string_view playerMail,
-                                                  std::u16string_view friendName,
-                                                  std::u16string_view friendMail);
+std::optional<std::u16string> BuildTellAFriendUrl(
+    std::u16string_view templ, std::u16string_view playerName, const std::u16string* productName,
+    std::u16string_view playerMail, std::u16string_view friendName, std::u16string_view friendMail);
 
 // Newsletter: the template takes the product name and the address; spaces inside a value
 // go out as "%20", the template text is left as it stands. An absent product name is the

@@ -6,7 +6,7 @@
 
 #include "winlayer/WinTypes.h"
 
-extern WindowRef g_hWnd;          // null before the screen is made and after it closes
-extern ControlRef g_EditWnd;      // the sign-up edit box, or null
-extern CGContextRef g_hBmpDc;     // lower skin picture (band and button pieces), or null
-extern CGContextRef g_hGameBmpDc; // upper skin picture, or null
+extern WindowRef g_hWnd;           // null before the screen is made and after it closes
+extern ControlRef g_EditWnd;       // the sign-up edit box, or null
+extern CGContextRef g_hBmpDc;      // lower skin picture (band and button pieces), or null
+extern CGContextRef g_hGameBmpDc;  // upper skin picture, or null

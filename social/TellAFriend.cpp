@@ -87,13 +87,14 @@ void ListFocusItems(WindowRef window) {
     ControlRef field = nullptr;
     GetDialogControl(window, id, &field);
     if (field != nullptr) {
-      items.push_back({id, {}, field, kSendCommand, g_pVur->GetS(label), winlayer::FocusRole::Field});
+      items.push_back(
+          {id, {}, field, kSendCommand, g_pVur->GetS(label), winlayer::FocusRole::Field});
     }
   }
   items.push_back({kSendCommand, taf::ButtonBounds(taf::kSendX, taf::kSend), nullptr, 0,
                    AccessibleName(g_pVur, "accsend", u"Send")});
-  items.push_back({kDetailsCommand, taf::ButtonBounds(taf::kDetailsX, {&taf::kDetails, 1}),
-                   nullptr, 0, AccessibleName(g_pVur, "accdetails", u"Details")});
+  items.push_back({kDetailsCommand, taf::ButtonBounds(taf::kDetailsX, {&taf::kDetails, 1}), nullptr,
+                   0, AccessibleName(g_pVur, "accdetails", u"Details")});
   items.push_back({kCloseCommand, taf::ButtonBounds(taf::kCloseX, taf::kClose), nullptr, 0,
                    AccessibleName(g_pVur, "accclose", u"Close")});
   window->focus.cancelCommand = kCloseCommand;
@@ -128,23 +129,12 @@ int TellAFriendProc(WindowRef window, unsigned long message, unsigned long wPara
       PaintTellAFriend(reinterpret_cast<CGContextRef>(wParam));
       winlayer::DrawFocusRing(reinterpret_cast<CGContextRef>(wParam), window, taf::kLabelColour);
       break;
-    case WM_INITDIALOG:
-      OnInitDialog(window);
-      break;
-    case WM_MOUSEMOVE:
-      OnMouseMove(window, lParam);
-      break;
-    case WM_LBUTTONDOWN:
-      OnPress(window);
-      break;
-    case WM_COMMAND:
-      OnCommand(window, wParam);
-      break;
-    case WM_CLOSE:
-      Close(window);
-      break;
-    default:
-      break;
+    case WM_INITDIALOG: OnInitDialog(window); break;
+    case WM_MOUSEMOVE: OnMouseMove(window, lParam); break;
+    case WM_LBUTTONDOWN: OnPress(window); break;
+    case WM_COMMAND: OnCommand(window, wParam); break;
+    case WM_CLOSE: Close(window); break;
+    default: break;
   }
   return 0;
 }

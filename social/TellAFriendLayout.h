@@ -53,7 +53,9 @@ struct HotZone {
   int right;
   int top;
   int bottom;
-  constexpr bool Contains(int x, int y) const { return left < x && x <= right && top < y && y <= bottom; }
+  constexpr bool Contains(int x, int y) const {
+    return left < x && x <= right && top < y && y <= bottom;
+  }
 };
 
 inline constexpr HotZone kSendZone{10, 104, 230, 252};

@@ -41,8 +41,9 @@ void PaintTellAFriend(CGContextRef target) {
   Label(target, 120, "fname");
   Label(target, 170, "femail");
 
-  BltBtn(target, taf::kSendX, taf::kButtonsY, g_bTaFDlgBtnHI, 4, &kSend[0], &kSend[1], &kSend[2], &kSend[3]);
+  BltBtn(target, taf::kSendX, taf::kButtonsY, g_bTaFDlgBtnHI, 4, &kSend[0], &kSend[1], &kSend[2],
+         &kSend[3]);
   BltBtn(target, taf::kDetailsX, taf::kButtonsY, g_bTaFDlgInfoHI, 1, &kDetails);
-  BltBtn(target, taf::kCloseX, taf::kButtonsY, g_bTaFDlgCloseHI, 4, &kClose[0], &kClose[1], &kClose[2],
-         &kClose[3]);
+  BltBtn(target, taf::kCloseX, taf::kButtonsY, g_bTaFDlgCloseHI, 4, &kClose[0], &kClose[1],
+         &kClose[2], &kClose[3]);
 }

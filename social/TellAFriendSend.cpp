@@ -5,13 +5,13 @@
 #include <string>
 
 #include "product/Vur.h"
-#include "winlayer/EditControl.h"
 #include "social/RequestUrl.h"
 #include "social/ScreenGlobals.h"
 #include "social/SimpleGetURL.h"
 #include "social/TellAFriendParts.h"
 #include "social/ValidateEmail.h"
 #include "winlayer/Dialog.h"
+#include "winlayer/EditControl.h"
 #include "winlayer/MessageBox.h"
 
 namespace {
@@ -49,9 +49,8 @@ const char* FirstFailure(const Fields& f) {
 
 bool Send(const Fields& f) {
   const std::optional<std::u16string> url =
-      BuildTellAFriendUrl(*g_pVur->m_cfTellAFriendUrl, f.playerName,
-                          g_pVur->m_cfProductName.get(), f.playerMail, f.friendName,
-                          f.friendMail);
+      BuildTellAFriendUrl(*g_pVur->m_cfTellAFriendUrl, f.playerName, g_pVur->m_cfProductName.get(),
+                          f.playerMail, f.friendName, f.friendMail);
   return url && SimpleGetURL(&*url);
 }
 
@@ -67,7 +66,7 @@ void SendTellAFriend(WindowRef dialog) {
   if (Send(fields)) {
     DisplayMessageBox(g_hWnd, g_pVur->GetS("telafok"), g_pVur->GetS("congrats"), 0, 0, nullptr);
   } else {
-    DisplayMessageBox(g_hWnd, g_pVur->GetS("cnrcminser"), g_pVur->GetS("cnotsubem"),
-                      kErrorNotice, 0, nullptr);
+    DisplayMessageBox(g_hWnd, g_pVur->GetS("cnrcminser"), g_pVur->GetS("cnotsubem"), kErrorNotice,
+                      0, nullptr);
   }
 }

@@ -8,8 +8,7 @@ std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from,
   std::u16string out;
   out.reserve(text.size());
   size_t pos = 0;
-  for (size_t hit = text.find(from); hit != std::u16string_view::npos;
-       hit = text.find(from, pos)) {
+  for (size_t hit = text.find(from); hit != std::u16string_view::npos; hit = text.find(from, pos)) {
     out.append(text.substr(pos, hit - pos));
     out.append(to);
     pos = hit + from.size();

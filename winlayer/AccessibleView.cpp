@@ -124,11 +124,12 @@ AtkStateSet* ButtonStates(AtkObject* object) {
     atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
     return states;
   }
-  for (AtkStateType s : {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_FOCUSABLE,
-                         ATK_STATE_VISIBLE}) {
+  for (AtkStateType s :
+       {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_FOCUSABLE, ATK_STATE_VISIBLE}) {
     atk_state_set_add_state(states, s);
   }
-  if (gtk_widget_get_mapped(window->contentView)) atk_state_set_add_state(states, ATK_STATE_SHOWING);
+  if (gtk_widget_get_mapped(window->contentView))
+    atk_state_set_add_state(states, ATK_STATE_SHOWING);
   if (winlayer::FocusedCommand(window) == button->command) {
     atk_state_set_add_state(states, ATK_STATE_FOCUSED);
   }
@@ -182,7 +183,8 @@ gboolean PressLater(gpointer data) {
   // Not through a dialog or box that holds the input of the other windows, nor while a
   // request holds all input (a second request would start inside the first's wait).
   GtkWidget* grab = gtk_grab_get_current();
-  if (window != nullptr && !winlayer::InputHeld() && window->contentView == press->view && window->window != nullptr &&
+  if (window != nullptr && !winlayer::InputHeld() && window->contentView == press->view &&
+      window->window != nullptr &&
       (grab == nullptr || gtk_widget_get_toplevel(grab) == GTK_WIDGET(window->window))) {
     winlayer::PressFocusButton(window, press->command);
   }
@@ -195,8 +197,7 @@ gboolean ButtonDoAction(AtkAction* action, gint index) {
   ButtonAccessible* button = AsButton(action);
   GtkWidget* view = ViewOf(button);
   // Refused, as a pointer press is dropped, while a request holds the input.
-  if (index != 0 || view == nullptr || WindowOfButton(button) == nullptr ||
-      winlayer::InputHeld()) {
+  if (index != 0 || view == nullptr || WindowOfButton(button) == nullptr || winlayer::InputHeld()) {
     return FALSE;
   }
   g_idle_add(PressLater, new PendingPress{GTK_WIDGET(g_object_ref(view)), button->command});
@@ -294,7 +295,8 @@ void AttachAccessibleItems(WindowRef window) {
   AtkObject* parent = ATK_OBJECT(view);
   if (SameCommands(view, drawn)) {  // only the names may have changed (the panel button's)
     for (guint i = 0; i < view->buttons->len; ++i) {
-      atk_object_set_name(ATK_OBJECT(ButtonAt(view, i)), platform::Utf16ToUtf8(drawn[i]->name).c_str());
+      atk_object_set_name(ATK_OBJECT(ButtonAt(view, i)),
+                          platform::Utf16ToUtf8(drawn[i]->name).c_str());
     }
     return;
   }

@@ -47,7 +47,6 @@ platform::CairoSurface AtDeviceScale(platform::CairoSurface picture) {
 
 }  // namespace
 
-
 CGContextRef CreateBitmap(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);

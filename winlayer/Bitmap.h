@@ -43,5 +43,5 @@ using BitmapHolder = std::unique_ptr<cairo_t, BitmapReleaser>;
 // source's pixels are read in place, never copied; source and target may be the same
 // surface when the two rectangles do not overlap. A null target or source, or a width or
 // height of 0 or less, draws nothing. rop is not used. Returns 1.
-int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRef source,
-           int xSrc, int ySrc, unsigned long rop);
+int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRef source, int xSrc,
+           int ySrc, unsigned long rop);

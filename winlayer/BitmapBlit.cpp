@@ -4,8 +4,8 @@
 
 #include "winlayer/Bitmap.h"
 
-int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRef source,
-           int xSrc, int ySrc, unsigned long /*rop*/) {
+int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRef source, int xSrc,
+           int ySrc, unsigned long /*rop*/) {
   if (target == nullptr || source == nullptr || width <= 0 || height <= 0) return 1;
   cairo_surface_t* picture = cairo_get_target(source);
   cairo_surface_flush(picture);

@@ -30,8 +30,8 @@ BusyCursor::BusyCursor() {
 // would win over the toplevel's; each one gets the busy cursor too.
 void BusyCursor::Cover(GdkWindow* window, GdkCursor* busy) {
   GdkCursor* own = gdk_window_get_cursor(window);
-  m_saved.push_back({GDK_WINDOW(g_object_ref(window)),
-                     own != nullptr ? GDK_CURSOR(g_object_ref(own)) : nullptr});
+  m_saved.push_back(
+      {GDK_WINDOW(g_object_ref(window)), own != nullptr ? GDK_CURSOR(g_object_ref(own)) : nullptr});
   gdk_window_set_cursor(window, busy);
   for (GList* child = gdk_window_peek_children(window); child != nullptr; child = child->next) {
     Cover(GDK_WINDOW(child->data), busy);

@@ -78,7 +78,8 @@ void GetDialogControl(WindowRef dialog, int id, ControlRef* out) {
   if (out == nullptr) return;
   *out = nullptr;
   using winlayer::FourCharCode;
-  for (uint32_t signature : {0u, FourCharCode("1111"), FourCharCode("2222"), FourCharCode("3333")}) {
+  for (uint32_t signature :
+       {0u, FourCharCode("1111"), FourCharCode("2222"), FourCharCode("3333")}) {
     if (GtkWidget* control = winlayer::FindControl(dialog, signature, id)) {
       *out = control;
       return;

@@ -92,15 +92,11 @@ int ModalWndProc(VurWindow* dialog, const GdkEvent* event) {
       if (!input) return kNotHandled;  // above the content, or not readable
       return SendPress(dialog, *input);
     }
-    case GDK_BUTTON_RELEASE:
-      winlayer::NotePointer(dialog, event, true);
-      return kNotHandled;
+    case GDK_BUTTON_RELEASE: winlayer::NotePointer(dialog, event, true); return kNotHandled;
     case GDK_MOTION_NOTIFY:
     case GDK_ENTER_NOTIFY:
-    case GDK_LEAVE_NOTIFY:
-      return SendMove(dialog, event);
-    default:
-      return kNotHandled;
+    case GDK_LEAVE_NOTIFY: return SendMove(dialog, event);
+    default: return kNotHandled;
   }
 }
 
@@ -125,9 +121,9 @@ int ModalCommand(VurWindow* dialog, unsigned long commandId, long /*attributes*/
 gboolean ControlProc(GtkWidget* view, cairo_t* context, gpointer run) {
   VurWindow* dialog = DialogOf(run);
   if (dialog == nullptr || dialog->proc == nullptr) return FALSE;
-  const int result = dialog->proc(winlayer::WindowOf(view), WM_PAINT,
-                                  reinterpret_cast<unsigned long>(context),
-                                  reinterpret_cast<long>(view));
+  const int result =
+      dialog->proc(winlayer::WindowOf(view), WM_PAINT, reinterpret_cast<unsigned long>(context),
+                   reinterpret_cast<long>(view));
   return result == 0 ? TRUE : FALSE;
 }
 

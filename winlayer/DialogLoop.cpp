@@ -39,10 +39,8 @@ bool IsInput(const GdkEvent* event) {
     case GDK_PAD_RING:
     case GDK_PAD_STRIP:
     case GDK_PROXIMITY_IN:
-    case GDK_PROXIMITY_OUT:
-      return true;
-    default:
-      return false;
+    case GDK_PROXIMITY_OUT: return true;
+    default: return false;
   }
 }
 

@@ -85,7 +85,8 @@ void Give(WindowRef window, const FocusItem& item) {
 }
 
 void Press(WindowRef window, int command) {
-  if (window->proc != nullptr) window->proc(window, WM_COMMAND, static_cast<unsigned long>(command), 0);
+  if (window->proc != nullptr)
+    window->proc(window, WM_COMMAND, static_cast<unsigned long>(command), 0);
 }
 
 void Cancel(WindowRef window) {
@@ -163,7 +164,8 @@ void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long colour) 
 
 bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state) {
   if (!HasItems(window)) return false;
-  const unsigned mods = state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK);
+  const unsigned mods =
+      state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK);
   switch (keyval) {
     case GDK_KEY_Tab:
     case GDK_KEY_KP_Tab:
@@ -172,11 +174,9 @@ bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state) {
       return StepRing(window, keyval == GDK_KEY_ISO_Left_Tab || (mods & GDK_SHIFT_MASK));
     case GDK_KEY_Return:
     case GDK_KEY_KP_Enter:
-    case GDK_KEY_ISO_Enter:
-      return mods == 0 && Activate(window, true);
+    case GDK_KEY_ISO_Enter: return mods == 0 && Activate(window, true);
     case GDK_KEY_space:
-    case GDK_KEY_KP_Space:
-      return mods == 0 && Activate(window, false);
+    case GDK_KEY_KP_Space: return mods == 0 && Activate(window, false);
     case GDK_KEY_Escape:
       if (mods != 0 || !window->focus.escapeCancels) return false;
       Cancel(window);
@@ -186,8 +186,7 @@ bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state) {
       if (mods != GDK_CONTROL_MASK) return false;
       Cancel(window);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

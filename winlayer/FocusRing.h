@@ -21,10 +21,10 @@ struct FocusItem {
   // A drawn button's press is WM_COMMAND (command, 0) to the window's procedure; for an
   // edit field it only names the item.
   int command = 0;
-  tagRECT bounds{};  // in the content view; the ring goes round it
+  tagRECT bounds{};              // in the content view; the ring goes round it
   ControlRef control = nullptr;  // an edit field, which takes the keyboard focus itself
-  int enterCommand = 0;  // the button Enter in the field presses; 0 for none
-  std::u16string name;  // what a screen reader says
+  int enterCommand = 0;          // the button Enter in the field presses; 0 for none
+  std::u16string name;           // what a screen reader says
   FocusRole role = FocusRole::Button;
 };
 

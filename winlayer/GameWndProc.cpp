@@ -19,8 +19,8 @@ bool PassesFrontGate(const MacEvent& event) {
 
 int TranslateControl(const MacEvent& event, WndProc proc) {
   if (event.kind != winlayer::kEventControlDraw) return kNotHandled;
-  return proc(winlayer::WindowOf(event.view), WM_PAINT, reinterpret_cast<unsigned long>(event.context),
-              reinterpret_cast<long>(event.view));
+  return proc(winlayer::WindowOf(event.view), WM_PAINT,
+              reinterpret_cast<unsigned long>(event.context), reinterpret_cast<long>(event.view));
 }
 
 int TranslateKeyboard(const MacEvent& event, WndProc proc) {
@@ -30,13 +30,11 @@ int TranslateKeyboard(const MacEvent& event, WndProc proc) {
       proc(nullptr, WM_KEYDOWN, code, 0);
       proc(nullptr, WM_CHAR, event.charCode, 0);
       return kNotHandled;  // a focused edit field still gets the key
-    case winlayer::kEventRawKeyUp:
-      return proc(nullptr, WM_KEYUP, code, 0);
+    case winlayer::kEventRawKeyUp: return proc(nullptr, WM_KEYUP, code, 0);
     case winlayer::kEventRawKeyModifiersChanged:
       winlayer::WalkModifiers(event.modifiers, proc);
       return kNotHandled;
-    default:
-      return kNotHandled;
+    default: return kNotHandled;
   }
 }
 
@@ -49,10 +47,8 @@ int TranslateMouse(const MacEvent& event, WndProc proc) {
     case winlayer::kEventMouseUp:
       return proc(event.window, winlayer::ReleaseMessage(p), p.flags, p.point);
     case winlayer::kEventMouseMoved:
-    case winlayer::kEventMouseDragged:
-      return proc(event.window, WM_MOUSEMOVE, p.flags, p.point);
-    default:
-      return kNotHandled;
+    case winlayer::kEventMouseDragged: return proc(event.window, WM_MOUSEMOVE, p.flags, p.point);
+    default: return kNotHandled;
   }
 }
 
@@ -99,8 +95,7 @@ int GameWndProc(const MacEvent& event, void* userData) {
   if (!proc || !PassesFrontGate(event)) return kNotHandled;
   switch (event.eventClass) {
     case EventClass::Control: return TranslateControl(event, proc);
-    case EventClass::Custom:
-      return proc(nullptr, event.kind, event.wParam, event.lParam);
+    case EventClass::Custom: return proc(nullptr, event.kind, event.wParam, event.lParam);
     case EventClass::Keyboard: return TranslateKeyboard(event, proc);
     case EventClass::Mouse: return TranslateMouse(event, proc);
     case EventClass::Window: return TranslateWindow(event, proc);

@@ -83,7 +83,9 @@ std::optional<ControlId> ParseControlId(std::string_view builderId) {
   return ControlId{*signature, number};
 }
 
-std::string InterfaceFilePath() { return platform::ResourcesPath() + "/" + platform::kInterfaceFile; }
+std::string InterfaceFilePath() {
+  return platform::ResourcesPath() + "/" + platform::kInterfaceFile;
+}
 
 VurWindow* LoadWindow(const char* name, std::string* error) {
   return LoadWindowFromFile(InterfaceFilePath(), name, error);

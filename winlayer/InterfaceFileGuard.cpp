@@ -34,8 +34,8 @@ std::optional<std::string> CheckInterfaceFile(std::span<const std::byte> bytes) 
   static const GMarkupParser parser = {OnStart, OnEnd, nullptr, nullptr, nullptr};
   DepthScan scan;
   // GMarkup parses without recursion, so the scan itself is safe at any depth.
-  ParseContext context(g_markup_parse_context_new(&parser, G_MARKUP_PREFIX_ERROR_POSITION,
-                                                  &scan, nullptr));
+  ParseContext context(
+      g_markup_parse_context_new(&parser, G_MARKUP_PREFIX_ERROR_POSITION, &scan, nullptr));
   platform::ErrorSlot error;
   const auto* text = reinterpret_cast<const char*>(bytes.data());
   if (!g_markup_parse_context_parse(context.get(), text, static_cast<gssize>(bytes.size()),

@@ -18,8 +18,8 @@ inline constexpr uint32_t kNoMacKey = 0xFFFF;
 // Hardware key codes of the modifier keys.
 inline constexpr uint32_t kMacRightCommand = 0x36, kMacCommand = 0x37, kMacShift = 0x38,
                           kMacCapsLock = 0x39, kMacOption = 0x3A, kMacControl = 0x3B,
-                          kMacRightShift = 0x3C, kMacRightOption = 0x3D,
-                          kMacRightControl = 0x3E, kMacFunction = 0x3F;
+                          kMacRightShift = 0x3C, kMacRightOption = 0x3D, kMacRightControl = 0x3E,
+                          kMacFunction = 0x3F;
 
 // The hardware key code at the position of X11 keycode (evdev + 8); kNoMacKey if none.
 uint32_t MacKeyCodeForX11(unsigned x11Keycode);

@@ -12,19 +12,14 @@ namespace {
 uint32_t HeldBitOfKey(uint32_t mac) {
   switch (mac) {
     case kMacCommand:
-    case kMacRightCommand:
-      return kCmdKeyBit;
+    case kMacRightCommand: return kCmdKeyBit;
     case kMacShift:
-    case kMacRightShift:
-      return kShiftKeyBit;
+    case kMacRightShift: return kShiftKeyBit;
     case kMacOption:
-    case kMacRightOption:
-      return kOptionKeyBit;
+    case kMacRightOption: return kOptionKeyBit;
     case kMacControl:
-    case kMacRightControl:
-      return kControlKeyBit;
-    default:
-      return 0;
+    case kMacRightControl: return kControlKeyBit;
+    default: return 0;
   }
 }
 

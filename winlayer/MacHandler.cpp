@@ -66,7 +66,8 @@ gboolean OnButton(GtkWidget*, GdkEventButton* button, VurWindow* window) {
   if (button->type != GDK_BUTTON_PRESS && button->type != GDK_BUTTON_RELEASE) return FALSE;
   MacEvent event;
   event.eventClass = EventClass::Mouse;
-  event.kind = button->type == GDK_BUTTON_PRESS ? winlayer::kEventMouseDown : winlayer::kEventMouseUp;
+  event.kind =
+      button->type == GDK_BUTTON_PRESS ? winlayer::kEventMouseDown : winlayer::kEventMouseUp;
   event.window = window;
   winlayer::NotePointer(window, reinterpret_cast<GdkEvent*>(button), true);
   event.pointer = winlayer::ReadPointer(window, reinterpret_cast<GdkEvent*>(button));
@@ -79,7 +80,8 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* motion, VurWindow* window) {
   if (!winlayer::TakeMotion(window, reinterpret_cast<GdkEvent*>(motion), true)) return FALSE;
   MacEvent event;
   event.eventClass = EventClass::Mouse;
-  event.kind = (motion->state & buttons) ? winlayer::kEventMouseDragged : winlayer::kEventMouseMoved;
+  event.kind =
+      (motion->state & buttons) ? winlayer::kEventMouseDragged : winlayer::kEventMouseMoved;
   event.window = window;
   event.pointer = winlayer::ReadPointer(window, reinterpret_cast<GdkEvent*>(motion));
   return Taken(Dispatch(window, event));
@@ -154,7 +156,8 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, VurWindow* window) {
   if (now.left != window->contentLeft || now.top != window->contentTop) {
     event.attributes |= winlayer::kBoundsOriginChanged;
   }
-  if (now.right - now.left != window->contentWidth || now.bottom - now.top != window->contentHeight) {
+  if (now.right - now.left != window->contentWidth ||
+      now.bottom - now.top != window->contentHeight) {
     event.attributes |= winlayer::kBoundsSizeChanged;
   }
   event.bounds = now;
@@ -184,8 +187,10 @@ void OnHiding(GtkWidget*, VurWindow* window) {
 
 // The place the window manager gave the window is where moves are measured from.
 gboolean OnMapEvent(GtkWidget*, GdkEvent* map, VurWindow* window) {
-  if (map->type == GDK_MAP) RememberBounds(window, ContentBounds(window));
-  else window->haveBounds = false;
+  if (map->type == GDK_MAP)
+    RememberBounds(window, ContentBounds(window));
+  else
+    window->haveBounds = false;
   return FALSE;
 }
 
@@ -226,7 +231,8 @@ gulong Connect(gpointer instance, const char* signal, Callback callback, VurWind
 
 void DisconnectAll(gpointer instance, std::vector<gulong>& handlers) {
   for (gulong id : handlers) {
-    if (instance && g_signal_handler_is_connected(instance, id)) g_signal_handler_disconnect(instance, id);
+    if (instance && g_signal_handler_is_connected(instance, id))
+      g_signal_handler_disconnect(instance, id);
   }
   handlers.clear();
 }

@@ -32,7 +32,9 @@ void OnResponse(GtkDialog*, int response, gpointer data) {
 }
 
 // An alert destroyed from outside ends its loop instead of leaving the caller waiting.
-void OnDestroyed(GtkWidget*, gpointer data) { g_main_loop_quit(static_cast<AlertRun*>(data)->loop); }
+void OnDestroyed(GtkWidget*, gpointer data) {
+  g_main_loop_quit(static_cast<AlertRun*>(data)->loop);
+}
 
 // Kept above whatever window the player is looking at: the running dialog, else the
 // active window of the application.
@@ -80,10 +82,10 @@ GtkWidget* MakeAlert(const std::u16string& text, const std::u16string& caption, 
       platform::Utf16ToUtf8(winlayer::BoundText(text, winlayer::kBoxTextLimit));
   GtkWidget* alert = gtk_message_dialog_new(AlertParent(), GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                             GTK_BUTTONS_NONE, "%s", headline.c_str());
-  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(alert), "%s",
-                                           explanation.c_str());
-  gtk_container_foreach(GTK_CONTAINER(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(alert))),
-                        WrapAnywhere, nullptr);
+  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(alert), "%s", explanation.c_str());
+  gtk_container_foreach(
+      GTK_CONTAINER(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(alert))), WrapAnywhere,
+      nullptr);
   AddStopIcon(GTK_MESSAGE_DIALOG(alert));
   winlayer::MarkModalWindow(GTK_WINDOW(alert), gtk_window_get_transient_for(GTK_WINDOW(alert)));
   // Screen readers name the box by its caption, not by its kind ("Error").

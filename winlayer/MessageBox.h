@@ -16,6 +16,5 @@ inline constexpr long MB_YESNO = 4;
 // more than 600 units or 16 lines, or a caption of more than 160 units or 2 lines, is cut
 // there with an ellipsis (winlayer/TextBound.h). The window and the last two arguments
 // are not used.
-int DisplayMessageBox(WindowRef ignored, const std::u16string& text,
-                      const std::u16string& caption, long style, int ignored2,
-                      void* ignored3);
+int DisplayMessageBox(WindowRef ignored, const std::u16string& text, const std::u16string& caption,
+                      long style, int ignored2, void* ignored3);

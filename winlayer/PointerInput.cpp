@@ -72,15 +72,10 @@ std::optional<PointerInput> ReadPointer(VurWindow* window, const GdkEvent* event
       input.right = IsRightButton(event->button.button, event->button.state);
       input.flags = ModifierFlags(event->button.state);
       break;
-    case GDK_MOTION_NOTIFY:
-      input.flags = ModifierFlags(event->motion.state);
-      break;
+    case GDK_MOTION_NOTIFY: input.flags = ModifierFlags(event->motion.state); break;
     case GDK_ENTER_NOTIFY:
-    case GDK_LEAVE_NOTIFY:
-      input.flags = ModifierFlags(event->crossing.state);
-      break;
-    default:
-      return std::nullopt;
+    case GDK_LEAVE_NOTIFY: input.flags = ModifierFlags(event->crossing.state); break;
+    default: return std::nullopt;
   }
   auto point = ContentPoint(window, event);
   if (!point) return std::nullopt;

@@ -7,7 +7,8 @@ namespace {
 
 int SendCommand(WindowRef window, int wParam, int lParam) {
   if (!window || !window->commandHandler) return kNotHandled;
-  return window->commandHandler(window, static_cast<unsigned long>(static_cast<uint32_t>(wParam)), lParam);
+  return window->commandHandler(window, static_cast<unsigned long>(static_cast<uint32_t>(wParam)),
+                                lParam);
 }
 
 // A custom message reaches only a window that listed its number; with no window it goes

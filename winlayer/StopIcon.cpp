@@ -10,7 +10,6 @@ namespace {
 constexpr const char* kThemeIcon = "dialog-error";
 constexpr int kFallbackSize = 48;  // points, the toolkit's dialog icon size
 
-
 int ScreenScale() {
   GdkDisplay* display = gdk_display_get_default();
   GdkMonitor* monitor = display != nullptr ? gdk_display_get_monitor(display, 0) : nullptr;
@@ -37,8 +36,8 @@ void DrawStopSign(cairo_t* cr, double size) {
 }
 
 GtkWidget* DrawnIcon(int scale) {
-  platform::CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFallbackSize * scale,
-                                             kFallbackSize * scale));
+  platform::CairoSurface surface(cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, kFallbackSize * scale, kFallbackSize * scale));
   cairo_surface_set_device_scale(surface.get(), scale, scale);
   {
     platform::CairoContext cr(cairo_create(surface.get()));

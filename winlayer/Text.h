@@ -22,8 +22,7 @@ void SetTextFont(const char* fullName, int size);
 // draws nothing. Characters the font lacks are drawn from another font. A line break
 // starts the next line one line height below, from the same x (or centred on it).
 void TextOut(CGContextRef target, int x, int y, const std::u16string* text, int length);
-inline void TextOut(CGContextRef target, int x, int y, const std::u16string& text,
-                    int length) {
+inline void TextOut(CGContextRef target, int x, int y, const std::u16string& text, int length) {
   TextOut(target, x, y, &text, length);
 }
 
@@ -31,7 +30,7 @@ inline void TextOut(CGContextRef target, int x, int y, const std::u16string& tex
 // colour2 afterwards.
 void TextOutHelp(CGContextRef target, int x, int y, const std::u16string* text, int length,
                  unsigned long colour1, unsigned long colour2);
-inline void TextOutHelp(CGContextRef target, int x, int y, const std::u16string& text,
-                        int length, unsigned long colour1, unsigned long colour2) {
+inline void TextOutHelp(CGContextRef target, int x, int y, const std::u16string& text, int length,
+                        unsigned long colour1, unsigned long colour2) {
   TextOutHelp(target, x, y, &text, length, colour1, colour2);
 }

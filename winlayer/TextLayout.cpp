@@ -40,8 +40,7 @@ PangoLayoutHolder MakeTextLayout(cairo_t* target, std::u16string_view text,
   if (target == nullptr || cairo_status(target) != CAIRO_STATUS_SUCCESS) return nullptr;
   PangoLayoutHolder layout(pango_cairo_create_layout(target));
   if (!layout) return nullptr;
-  pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()),
-                                     kTextResolution);
+  pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()), kTextResolution);
   pango_layout_context_changed(layout.get());
   // No width: a line ends only where the text has a line break.
   pango_layout_set_font_description(layout.get(), DescriptionFor(style).get());

@@ -15,8 +15,7 @@ using PangoLayoutHolder = platform::GObjectPtr<PangoLayout>;
 
 // A layout of text for drawing into target in style: a line for each line of the text
 // (never wrapped), 1 pt = 1 px. Null when the layout cannot be made.
-PangoLayoutHolder MakeTextLayout(cairo_t* target, std::u16string_view text,
-                                 const TextStyle& style);
+PangoLayoutHolder MakeTextLayout(cairo_t* target, std::u16string_view text, const TextStyle& style);
 
 // Width in whole pixels of the ink of one of the layout's lines (its image's right -
 // left); 0 past the last line.

@@ -19,8 +19,7 @@ using ControlRef = GtkWidget*;
 using CGContextRef = cairo_t*;
 
 // Returns 0 when the message was dealt with, kNotHandled to let default handling go on.
-using WndProc = int (*)(WindowRef window, unsigned long message, unsigned long wParam,
-                        long lParam);
+using WndProc = int (*)(WindowRef window, unsigned long message, unsigned long wParam, long lParam);
 
 inline constexpr int kNotHandled = -9874;
 

@@ -24,8 +24,7 @@ void ForgetWidgets(GtkWidget*, gpointer data) {
 }  // namespace
 
 bool VurWindow::ListsCustomMessage(unsigned long message) const {
-  return std::find(customMessages.begin(), customMessages.end(), message) !=
-         customMessages.end();
+  return std::find(customMessages.begin(), customMessages.end(), message) != customMessages.end();
 }
 
 namespace winlayer {

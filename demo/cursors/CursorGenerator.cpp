@@ -59,8 +59,8 @@ Cursor DrawArrow() {
 
 // The crosshair: two bars through the centre pixel and a ring around it.
 bool InCrosshair(int x, int y) {
-  const bool bars = (x >= 14 && x <= 16 && y >= 2 && y <= 28) ||
-                    (y >= 14 && y <= 16 && x >= 2 && x <= 28);
+  const bool bars =
+      (x >= 14 && x <= 16 && y >= 2 && y <= 28) || (y >= 14 && y <= 16 && x >= 2 && x <= 28);
   const double distance = std::hypot(x - 15, y - 15);
   return bars || (distance >= 9.0 && distance <= 11.0);
 }
@@ -94,13 +94,13 @@ std::string EncodeCursor(Cursor& cursor) {
   constexpr uint32_t kMaskRowBytes = ((kSize + 31) / 32) * 4;
   constexpr uint32_t kImageBytes = 40 + kSize * kSize * 4 + kMaskRowBytes * kSize;
   std::string out;
-  PutU16(out, 0);   // reserved
-  PutU16(out, 2);   // type: cursor
-  PutU16(out, 1);   // one image
+  PutU16(out, 0);  // reserved
+  PutU16(out, 2);  // type: cursor
+  PutU16(out, 1);  // one image
   out += static_cast<char>(kSize);
   out += static_cast<char>(kSize);
-  out += '\0';      // no palette
-  out += '\0';      // reserved
+  out += '\0';  // no palette
+  out += '\0';  // reserved
   PutU16(out, cursor.hotX);
   PutU16(out, cursor.hotY);
   PutU32(out, kImageBytes);

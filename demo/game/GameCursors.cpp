@@ -36,19 +36,12 @@ void Warn(const std::string& message) {
 gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer) {
   switch (event->keyval) {
     case GDK_KEY_1:
-    case GDK_KEY_KP_1:
-      g_setCurrentCursor(kArrowSlot);
-      return TRUE;
+    case GDK_KEY_KP_1: g_setCurrentCursor(kArrowSlot); return TRUE;
     case GDK_KEY_2:
-    case GDK_KEY_KP_2:
-      g_setCurrentCursor(kCrosshairSlot);
-      return TRUE;
+    case GDK_KEY_KP_2: g_setCurrentCursor(kCrosshairSlot); return TRUE;
     case GDK_KEY_0:
-    case GDK_KEY_KP_0:
-      g_setCurrentCursor(kNoCursor);
-      return TRUE;
-    default:
-      return FALSE;
+    case GDK_KEY_KP_0: g_setCurrentCursor(kNoCursor); return TRUE;
+    default: return FALSE;
   }
 }
 

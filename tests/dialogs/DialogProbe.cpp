@@ -6,8 +6,8 @@
 //   dialog_probe SKIN.png TESTS.ui      (placed in <bundle>/Contents/MacOS/)
 // Commands: "dialog FILE NAME MODE" (FILE "bundle" takes the bundle's interface file),
 //           "box STYLE", "box-long UNITS", "box-word UNITS", "quit".
-#include <gtk/gtk.h>
 #include <glib-unix.h>
+#include <gtk/gtk.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -94,7 +94,8 @@ std::string OriginOf(GtkWidget* widget) {
 
 std::string NameOf(GtkWidget* widget) {
   if (widget == nullptr) return "null";
-  const gchar* name = GTK_IS_BUILDABLE(widget) ? gtk_buildable_get_name(GTK_BUILDABLE(widget)) : nullptr;
+  const gchar* name =
+      GTK_IS_BUILDABLE(widget) ? gtk_buildable_get_name(GTK_BUILDABLE(widget)) : nullptr;
   return name ? name : "unnamed";
 }
 
@@ -170,14 +171,16 @@ void PaintDialog(WindowRef dialog, CGContextRef context, GtkWidget* view) {
 }
 
 void AskFromDialog(long style) {
-  const int answer = DisplayMessageBox(nullptr, u"Asked from a dialog.", u"Question", style, 0, nullptr);
+  const int answer =
+      DisplayMessageBox(nullptr, u"Asked from a dialog.", u"Question", style, 0, nullptr);
   Say("box " + std::to_string(answer));
   Say("state " + std::to_string(ModalDialogIsDone));
 }
 
 int DialogProc(WindowRef dialog, unsigned long message, unsigned long wParam, long lParam) {
   if (message == WM_PAINT) {
-    PaintDialog(dialog, reinterpret_cast<CGContextRef>(wParam), reinterpret_cast<GtkWidget*>(lParam));
+    PaintDialog(dialog, reinterpret_cast<CGContextRef>(wParam),
+                reinterpret_cast<GtkWidget*>(lParam));
     return 0;
   }
   Say(Describe("dlg", message, wParam, lParam));
@@ -239,7 +242,8 @@ void DescribeLabels(GtkWidget* widget, gpointer) {
     Say(std::string("alert-label ") + (HasBold(widget) ? "bold " : "plain ") +
         gtk_label_get_text(GTK_LABEL(widget)));
   }
-  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), DescribeLabels, nullptr);
+  if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(GTK_CONTAINER(widget), DescribeLabels, nullptr);
 }
 
 void DescribeButtons(GtkWidget* widget, gpointer alert) {
@@ -306,8 +310,8 @@ void RunCommand(const std::string& line) {
   } else if (verb == "box") {
     long style = 0;
     in >> style;
-    Say("box " + std::to_string(DisplayMessageBox(nullptr, u"Something happened.",
-                                                  u"Notice", style, 0, nullptr)));
+    Say("box " + std::to_string(DisplayMessageBox(nullptr, u"Something happened.", u"Notice", style,
+                                                  0, nullptr)));
   } else if (verb == "box-long") {
     // A text and a caption of that many units, in words, as a damaged product may hold.
     size_t units = 0;

@@ -12,7 +12,9 @@ CGContextRef g_hBmpDc = nullptr;
 namespace {
 
 // Each 10x10 block of the sheet has its own colour, by block column and row.
-uint32_t Block(int x, int y) { return 0xFF000000u | uint32_t(x / 10) << 16 | uint32_t(y / 10) << 8; }
+uint32_t Block(int x, int y) {
+  return 0xFF000000u | uint32_t(x / 10) << 16 | uint32_t(y / 10) << 8;
+}
 constexpr uint32_t kMarker = 0xFF000080;
 
 class BltBtnTest : public ::testing::Test {

@@ -92,7 +92,10 @@ std::vector<uint32_t> Reference(const std::vector<uint8_t>& bytes) {
       const guint8* p = gdk_pixbuf_read_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf);
       for (int x = 0; x < gdk_pixbuf_get_width(pixbuf); ++x, p += channels) {
         const unsigned a = channels == 4 ? p[3] : 255;
-        auto pm = [a](unsigned c) { unsigned t = c * a + 0x80; return ((t >> 8) + t) >> 8; };
+        auto pm = [a](unsigned c) {
+          unsigned t = c * a + 0x80;
+          return ((t >> 8) + t) >> 8;
+        };
         pixels.push_back(a << 24 | pm(p[0]) << 16 | pm(p[1]) << 8 | pm(p[2]));
       }
     }
@@ -142,8 +145,8 @@ TEST(PngSurface, GivesTheToolkitLoadersPixelsForEveryKind) {
 }
 
 TEST(PngSurface, DamagedOrOversizedPicturesGiveNothing) {
-  const std::vector<uint8_t> good = Encode({"rgb8", PNG_COLOR_TYPE_RGB, 8, false, false, false},
-                                           40, 30);
+  const std::vector<uint8_t> good =
+      Encode({"rgb8", PNG_COLOR_TYPE_RGB, 8, false, false, false}, 40, 30);
   std::vector<uint8_t> badCrc = good;
   badCrc[40] ^= 0x55;  // inside the image data
   struct Case {

@@ -49,10 +49,9 @@ TEST_F(TextOutTest, SetTextColorSplitsTheLowThreeBytes) {
     unsigned red, green, blue;
   };
   const Case cases[] = {
-      {0x588080, 128, 128, 88},   // 5800064
-      {0xafffff, 255, 255, 175},  // light yellow
-      {0x000000, 0, 0, 0},
-      {0xFF010203, 3, 2, 1},  // the top byte is ignored
+      {0x588080, 128, 128, 88},                             // 5800064
+      {0xafffff, 255, 255, 175},                            // light yellow
+      {0x000000, 0, 0, 0},          {0xFF010203, 3, 2, 1},  // the top byte is ignored
       {0x123456, 0x56, 0x34, 0x12},
   };
   for (const Case& c : cases) {
@@ -245,7 +244,7 @@ TEST_F(TextOutTest, ALineBreakStartsTheNextLineBelowNotAGlyph) {
     ASSERT_TRUE(two);
     EXPECT_EQ(two->top, one->top);
     EXPECT_EQ(two->left, one->left);
-    EXPECT_EQ(two->right, one->right);  // no "↵" beside the first H
+    EXPECT_EQ(two->right, one->right);              // no "↵" beside the first H
     EXPECT_NEAR(two->bottom - one->bottom, 46, 3);  // one line height at 40 pixels
   }
   // Centred, each line is centred on x by its own width.

@@ -130,15 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::vector<std::u16string> parts = Split(data + 1, size - 1);
   switch (data[0] % 3) {
-    case 0:
-      CheckExpand(parts);
-      break;
-    case 1:
-      CheckEncode(parts[0]);
-      break;
-    default:
-      CheckUrls(parts);
-      break;
+    case 0: CheckExpand(parts); break;
+    case 1: CheckEncode(parts[0]); break;
+    default: CheckUrls(parts); break;
   }
   return 0;
 }

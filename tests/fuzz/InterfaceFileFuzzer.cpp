@@ -25,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (winlayer::CheckInterfaceFile(bytes)) return 0;
   if (size > winlayer::kMaxInterfaceFileBytes) __builtin_trap();
   // Also a document without any element of its own (a processing instruction alone).
-  const std::string deeper =
-      Wrapped(std::string_view(reinterpret_cast<const char*>(data), size),
-              winlayer::kMaxInterfaceDepth + 1);
+  const std::string deeper = Wrapped(std::string_view(reinterpret_cast<const char*>(data), size),
+                                     winlayer::kMaxInterfaceDepth + 1);
   if (!winlayer::CheckInterfaceFile(std::as_bytes(std::span(deeper)))) __builtin_trap();
   return 0;
 }

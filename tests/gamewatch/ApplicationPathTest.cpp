@@ -24,8 +24,10 @@ TEST(ApplicationPath, FoldersAndFilesMapToTheirExecutableFolderAndName) {
   };
   const std::vector<Case> cases = {
       {t + "/run.sh", true, t + "/run.sh", t, "run.sh"},
-      {t + "/Game.app", true, t + "/Game.app/Contents/MacOS/Game", t + "/Game.app/Contents/MacOS", "Game"},
-      {t + "/Game.app//", true, t + "/Game.app/Contents/MacOS/Game", t + "/Game.app/Contents/MacOS", "Game"},
+      {t + "/Game.app", true, t + "/Game.app/Contents/MacOS/Game", t + "/Game.app/Contents/MacOS",
+       "Game"},
+      {t + "/Game.app//", true, t + "/Game.app/Contents/MacOS/Game", t + "/Game.app/Contents/MacOS",
+       "Game"},
       // Not there: run as a file, so that the start says what is missing.
       {t + "/Missing.app", true, t + "/Missing.app", t, "Missing.app"},
       {"/run.sh", true, "/run.sh", "/", "run.sh"},

@@ -96,7 +96,8 @@ TEST(EventController, ANoticeEndsTheWaitAndAMismatchedNameIsToldOnce) {
     std::u16string reported;
     bool complains;
   };
-  const std::vector<Case> cases = {{u"Game", false}, {u"game", true}, {u"Game.app", true}, {u"Game\r", true}};
+  const std::vector<Case> cases = {
+      {u"Game", false}, {u"game", true}, {u"Game.app", true}, {u"Game\r", true}};
   for (const Case& c : cases) {
     platform::Workspace workspace;
     EventController controller;
@@ -133,7 +134,7 @@ TEST(EventController, InitNeedsAWorkspaceAndNothingLaunchedMeansNoWait) {
   EXPECT_TRUE(controller.WaitEnded());
   EXPECT_TRUE(controller.Init(&workspace, nullptr));
   EXPECT_FALSE(controller.Init(&workspace, nullptr));  // once only
-  RunAsMain(controller);  // nothing launched: returns at once
+  RunAsMain(controller);                               // nothing launched: returns at once
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 NoticeCatcher::NoticeCatcher(platform::Workspace& workspace)
     : m_workspace(workspace),
-      m_token(workspace.AddObserver([this](const platform::TerminationNotice& n) { names.push_back(n.applicationName); })) {}
+      m_token(workspace.AddObserver(
+          [this](const platform::TerminationNotice& n) { names.push_back(n.applicationName); })) {}
 
 NoticeCatcher::~NoticeCatcher() { m_workspace.RemoveObserver(m_token); }
 
@@ -54,7 +55,12 @@ bool NoticeCatcher::WaitForNotice() {
   const size_t before = names.size();
   bool timedOut = false;
   const guint guard = g_timeout_add_seconds(
-      60, [](gpointer flag) { *static_cast<bool*>(flag) = true; return G_SOURCE_REMOVE; }, &timedOut);
+      60,
+      [](gpointer flag) {
+        *static_cast<bool*>(flag) = true;
+        return G_SOURCE_REMOVE;
+      },
+      &timedOut);
   while (names.size() == before && !timedOut) {
     g_main_context_iteration(nullptr, TRUE);
   }

@@ -10,8 +10,9 @@ namespace {
 // The value of name in an environment list, or "<absent>".
 std::string ValueIn(const std::vector<std::string>& environment, const std::string& name) {
   const std::string prefix = name + "=";
-  const auto found = std::find_if(environment.begin(), environment.end(),
-                                  [&](const std::string& entry) { return entry.starts_with(prefix); });
+  const auto found =
+      std::find_if(environment.begin(), environment.end(),
+                   [&](const std::string& entry) { return entry.starts_with(prefix); });
   return found == environment.end() ? "<absent>" : found->substr(prefix.size());
 }
 
@@ -23,7 +24,7 @@ std::string Own(const char* name) {
 // Each case uses its own variable: what was recorded stays recorded for the process.
 struct Case {
   const char* name;
-  const char* original;                 // null: not set when the launcher started
+  const char* original;                   // null: not set when the launcher started
   std::vector<const char*> launcherSets;  // successive SetForLauncherOnly values (null removes)
 };
 
@@ -48,7 +49,8 @@ TEST(LauncherEnvironment, GameGetsTheOriginalStateAndTheLauncherKeepsItsOwn) {
     }
     const char* last = c.launcherSets.back();
     EXPECT_EQ(Own(c.name), last ? last : "<absent>");
-    EXPECT_EQ(ValueIn(platform::EnvironmentForChildren(), c.name), c.original ? c.original : "<absent>");
+    EXPECT_EQ(ValueIn(platform::EnvironmentForChildren(), c.name),
+              c.original ? c.original : "<absent>");
   }
 }
 
@@ -58,8 +60,9 @@ TEST(LauncherEnvironment, VariablesTheLauncherSetOtherwiseArePassedOn) {
   const std::vector<std::string> environment = platform::EnvironmentForChildren();
   EXPECT_EQ(ValueIn(environment, "VUR_GW_ENV_ORDINARY"), "passed");
   EXPECT_EQ(ValueIn(environment, "VUR_GW_ENV_OWN"), "<absent>");
-  EXPECT_EQ(std::count_if(environment.begin(), environment.end(),
-                          [](const std::string& entry) { return entry.starts_with("VUR_GW_ENV_ORDINARY="); }),
+  EXPECT_EQ(std::count_if(
+                environment.begin(), environment.end(),
+                [](const std::string& entry) { return entry.starts_with("VUR_GW_ENV_ORDINARY="); }),
             1);
 }
 

@@ -50,15 +50,24 @@ double g_fillRgb[3] = {0, 0, 0};
 
 const char* MessageName(unsigned long message) {
   static const std::map<unsigned long, const char*> names = {
-      {WM_DESTROY, "WM_DESTROY"},       {WM_MOVE, "WM_MOVE"},
-      {WM_SIZE, "WM_SIZE"},             {WM_ACTIVATE, "WM_ACTIVATE"},
-      {WM_PAINT, "WM_PAINT"},           {WM_CLOSE, "WM_CLOSE"},
-      {WM_SHOWWINDOW, "WM_SHOWWINDOW"}, {WM_KEYDOWN, "WM_KEYDOWN"},
-      {WM_KEYUP, "WM_KEYUP"},           {WM_CHAR, "WM_CHAR"},
-      {WM_INITDIALOG, "WM_INITDIALOG"}, {WM_COMMAND, "WM_COMMAND"},
-      {WM_MOUSEMOVE, "WM_MOUSEMOVE"},   {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
-      {WM_LBUTTONUP, "WM_LBUTTONUP"},   {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
-      {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"}, {WM_RBUTTONUP, "WM_RBUTTONUP"},
+      {WM_DESTROY, "WM_DESTROY"},
+      {WM_MOVE, "WM_MOVE"},
+      {WM_SIZE, "WM_SIZE"},
+      {WM_ACTIVATE, "WM_ACTIVATE"},
+      {WM_PAINT, "WM_PAINT"},
+      {WM_CLOSE, "WM_CLOSE"},
+      {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+      {WM_KEYDOWN, "WM_KEYDOWN"},
+      {WM_KEYUP, "WM_KEYUP"},
+      {WM_CHAR, "WM_CHAR"},
+      {WM_INITDIALOG, "WM_INITDIALOG"},
+      {WM_COMMAND, "WM_COMMAND"},
+      {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+      {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+      {WM_LBUTTONUP, "WM_LBUTTONUP"},
+      {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+      {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
+      {WM_RBUTTONUP, "WM_RBUTTONUP"},
       {WM_RBUTTONDBLCLK, "WM_RBUTTONDBLCLK"},
   };
   auto it = names.find(message);
@@ -125,7 +134,8 @@ void OnEntryChanged(GtkEditable* editable, gpointer) {
 }
 
 void WatchEntries(GtkWidget* widget) {
-  if (GTK_IS_ENTRY(widget)) g_signal_connect(widget, "changed", G_CALLBACK(OnEntryChanged), nullptr);
+  if (GTK_IS_ENTRY(widget))
+    g_signal_connect(widget, "changed", G_CALLBACK(OnEntryChanged), nullptr);
   if (!GTK_IS_CONTAINER(widget)) return;
   GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
   for (GList* item = children; item; item = item->next) WatchEntries(GTK_WIDGET(item->data));
@@ -139,15 +149,16 @@ gboolean OnMapped(GtkWidget* widget, GdkEvent*, gpointer) {
   std::ostringstream line;
   // An X id only where there is one; Wayland tests find the window by the probe's pid.
   const unsigned long xid = GDK_IS_X11_WINDOW(gdk) ? gdk_x11_window_get_xid(gdk) : 0;
-  line << "READY xid=0x" << std::hex << xid << std::dec << " x=" << x
-       << " y=" << y << " w=" << gdk_window_get_width(gdk) << " h=" << gdk_window_get_height(gdk);
+  line << "READY xid=0x" << std::hex << xid << std::dec << " x=" << x << " y=" << y
+       << " w=" << gdk_window_get_width(gdk) << " h=" << gdk_window_get_height(gdk);
   PrintLine(line.str());
   return FALSE;
 }
 
 void Control(const std::string& id) {
   auto parsed = winlayer::ParseControlId(id);
-  GtkWidget* control = parsed ? winlayer::FindControl(g_window, parsed->signature, parsed->number) : nullptr;
+  GtkWidget* control =
+      parsed ? winlayer::FindControl(g_window, parsed->signature, parsed->number) : nullptr;
   if (!control) {
     PrintLine("CONTROL " + id + " none");
     return;
@@ -156,13 +167,15 @@ void Control(const std::string& id) {
   gtk_widget_translate_coordinates(control, GTK_WIDGET(g_window->window), 0, 0, &x, &y);
   std::ostringstream line;
   line << "CONTROL " << id << " " << G_OBJECT_TYPE_NAME(control) << " " << x << " " << y << " "
-       << gtk_widget_get_allocated_width(control) << " " << gtk_widget_get_allocated_height(control);
+       << gtk_widget_get_allocated_width(control) << " "
+       << gtk_widget_get_allocated_height(control);
   PrintLine(line.str());
 }
 
 void Focus(const std::string& id) {
   auto parsed = winlayer::ParseControlId(id);
-  GtkWidget* control = parsed ? winlayer::FindControl(g_window, parsed->signature, parsed->number) : nullptr;
+  GtkWidget* control =
+      parsed ? winlayer::FindControl(g_window, parsed->signature, parsed->number) : nullptr;
   if (control) gtk_widget_grab_focus(control);
   PrintLine((control ? "FOCUSED " : "NOCONTROL ") + id);
 }
@@ -184,11 +197,12 @@ gboolean OnFrameTimeout(gpointer wait) {
 
 void AwaitOneFrame() {
   GtkWidget* toplevel = g_window && g_window->window ? GTK_WIDGET(g_window->window) : nullptr;
-  GdkFrameClock* clock = toplevel && gtk_widget_get_mapped(toplevel)
-                             ? gtk_widget_get_frame_clock(toplevel) : nullptr;
+  GdkFrameClock* clock =
+      toplevel && gtk_widget_get_mapped(toplevel) ? gtk_widget_get_frame_clock(toplevel) : nullptr;
   if (clock == nullptr) return;
   FrameWait wait;
-  const gulong handler = g_signal_connect_after(clock, "resume-events", G_CALLBACK(OnFrameDone), &wait);
+  const gulong handler =
+      g_signal_connect_after(clock, "resume-events", G_CALLBACK(OnFrameDone), &wait);
   const guint timeout = g_timeout_add(1000, OnFrameTimeout, &wait);
   gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_FLUSH_EVENTS);
   while (!wait.done) gtk_main_iteration_do(TRUE);
@@ -238,7 +252,8 @@ void Render(std::istringstream& in) {
     for (int x = 0; x < w; ++x) {
       const uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
       const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
-                                    static_cast<unsigned char>(pixel >> 8), static_cast<unsigned char>(pixel)};
+                                    static_cast<unsigned char>(pixel >> 8),
+                                    static_cast<unsigned char>(pixel)};
       std::fwrite(rgb, 1, 3, file.get());
     }
   }
@@ -262,7 +277,8 @@ void Command(const std::string& line) {
     std::string message;
     int w = 0, l = 0;
     in >> message >> w >> l;
-    PrintLine("SENT " + std::to_string(SendMessage(g_window, static_cast<int>(MessageNumber(message)), w, l)));
+    PrintLine("SENT " + std::to_string(
+                            SendMessage(g_window, static_cast<int>(MessageNumber(message)), w, l)));
   } else if (verb == "invalidate") {
     Invalidate(in);
   } else if (verb == "result") {
@@ -287,8 +303,10 @@ void Command(const std::string& line) {
     Sync();
   } else if (verb == "hide" || verb == "show") {
     if (g_window && g_window->window) {
-      if (verb == "hide") gtk_widget_hide(GTK_WIDGET(g_window->window));
-      else gtk_widget_show(GTK_WIDGET(g_window->window));
+      if (verb == "hide")
+        gtk_widget_hide(GTK_WIDGET(g_window->window));
+      else
+        gtk_widget_show(GTK_WIDGET(g_window->window));
     }
     PrintLine(verb == "hide" ? "HIDDEN" : "SHOWN");
   } else if (verb == "dispose") {
@@ -332,10 +350,14 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   options.name = argv[2];
   for (int i = 3; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
-    if (flag == "--custom") options.customs.push_back(std::strtoul(argv[i + 1], nullptr, 10));
-    else if (flag == "--focus") options.focus = argv[i + 1];
-    else if (flag == "--fill") options.fill = argv[i + 1];
-    else return false;
+    if (flag == "--custom")
+      options.customs.push_back(std::strtoul(argv[i + 1], nullptr, 10));
+    else if (flag == "--focus")
+      options.focus = argv[i + 1];
+    else if (flag == "--fill")
+      options.fill = argv[i + 1];
+    else
+      return false;
   }
   return (argc - 3) % 2 == 0;
 }
@@ -346,7 +368,8 @@ int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fputs("usage: vurprobe UIFILE WINDOW [--custom N]... [--focus SIG:NUM] [--fill RRGGBB]\n", stderr);
+    std::fputs("usage: vurprobe UIFILE WINDOW [--custom N]... [--focus SIG:NUM] [--fill RRGGBB]\n",
+               stderr);
     return 2;
   }
   std::string error;

@@ -139,8 +139,8 @@ gboolean OnProperty(GtkWidget*, GdkEventProperty* event, gpointer) {
   }
   guchar* data = nullptr;
   int length = 0;
-  if (gdk_property_get(event->window, g_game.syncAtom, GDK_NONE, 0, 1024, FALSE, nullptr,
-                       nullptr, &length, &data)) {
+  if (gdk_property_get(event->window, g_game.syncAtom, GDK_NONE, 0, 1024, FALSE, nullptr, nullptr,
+                       &length, &data)) {
     Finish("done sync " + std::string(reinterpret_cast<char*>(data), static_cast<size_t>(length)));
     g_free(data);
   }

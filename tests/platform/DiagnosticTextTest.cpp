@@ -2,8 +2,8 @@
 // after text written without a line end; bytes shown safely on one line.
 #include "platform/DiagnosticText.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -50,7 +50,7 @@ TEST(DiagnosticText, OurLinesAlwaysStartALineOfTheirOwn) {
   testsupport::TempDir dir;
   CaughtStderr caught(dir.File("stderr"));
   platform::WriteDiagnosticLine("vur: first");  // the stream starts on a fresh line
-  platform::WriteDiagnosticText("TBLvur");     // a block name: no line end of its own
+  platform::WriteDiagnosticText("TBLvur");      // a block name: no line end of its own
   platform::WriteDiagnosticLine("vur: the game was not started");
   platform::WriteDiagnosticLine("vur: and again");
   platform::WriteDiagnosticText("ends\n");
@@ -63,7 +63,8 @@ TEST(DiagnosticText, OurLinesAlwaysStartALineOfTheirOwn) {
 }
 
 TEST(DiagnosticText, PrintableLineShowsControlsAsEscapes) {
-  EXPECT_EQ(platform::PrintableLine("a\r\n\tb\\c\x01\x7f\xc3\xa9"), "a\\r\\n\\tb\\\\c\\x01\\x7F\xc3\xa9");
+  EXPECT_EQ(platform::PrintableLine("a\r\n\tb\\c\x01\x7f\xc3\xa9"),
+            "a\\r\\n\\tb\\\\c\\x01\\x7F\xc3\xa9");
 }
 
 }  // namespace

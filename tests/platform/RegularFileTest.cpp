@@ -1,8 +1,8 @@
 // Only a regular file is read, within its bound, and nothing in a file's place can block us.
 #include "platform/RegularFile.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,7 +54,8 @@ TEST(RegularFile, RefusesWhatIsNoRegularFileOrTooLarge) {
 
 TEST(RegularFile, TheOpenedDescriptorBlocksAgain) {
   testsupport::TempDir dir;
-  const platform::FileDescriptor fd = platform::OpenRegularFile(dir.Write("f", std::string_view("x")));
+  const platform::FileDescriptor fd =
+      platform::OpenRegularFile(dir.Write("f", std::string_view("x")));
   ASSERT_TRUE(fd.valid());
   EXPECT_EQ(fcntl(fd.get(), F_GETFL) & O_NONBLOCK, 0);
 }

@@ -2,8 +2,8 @@
 // and bytes read into text exactly as the system converter has always read them.
 #include "platform/TextCodec.h"
 
-#include <gtest/gtest.h>
 #include <glib.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <optional>

@@ -11,9 +11,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -63,9 +63,25 @@ class PreferencesTest : public ::testing::Test {
 };
 
 const std::vector<std::u16string> kAwkwardKeys = {
-    u"VUR__subscribed", u"a=b", u"[group]", u"key[de]", u" spaces  around ", u"line\nfeed",
-    u"cr\r", u"caf\u00e9", u"\u65e5\u672c", u"", u"%", u"%0041", u"A", u"#comment",
-    u"tab\t", u"back\\slash", std::u16string(1, u'\xD800'), u"\U0001F600", u";semi",
+    u"VUR__subscribed",
+    u"a=b",
+    u"[group]",
+    u"key[de]",
+    u" spaces  around ",
+    u"line\nfeed",
+    u"cr\r",
+    u"caf\u00e9",
+    u"\u65e5\u672c",
+    u"",
+    u"%",
+    u"%0041",
+    u"A",
+    u"#comment",
+    u"tab\t",
+    u"back\\slash",
+    std::u16string(1, u'\xD800'),
+    u"\U0001F600",
+    u";semi",
     std::u16string(1, u'\0'),
 };
 
@@ -116,8 +132,13 @@ TEST_F(PreferencesTest, SubscriptionKeysAndValues) {
 }
 
 TEST_F(PreferencesTest, ValuesComeBackAsTheyWereStored) {
-  const std::u16string values[] = {u"1", u" leading and trailing ", u"back\\slash", u"two\nlines",
-                                   u"tab\tand;semi", u"caf\u00e9", u""};
+  const std::u16string values[] = {u"1",
+                                   u" leading and trailing ",
+                                   u"back\\slash",
+                                   u"two\nlines",
+                                   u"tab\tand;semi",
+                                   u"caf\u00e9",
+                                   u""};
   for (const auto& value : values) {
     ASSERT_TRUE(platform::SetPreference(u"k", value));
     EXPECT_EQ(platform::GetPreference(u"k"), value);
@@ -253,12 +274,13 @@ TEST_F(PreferencesTest, NothingAtTheTemporaryNameIsWrittenThrough) {
     fs::remove_all(fs::path(path).parent_path());
     fs::remove(outside.string() + ".fifo");
     WriteText(outside, "not to be touched");
-    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                 fs::perms::others_read);
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write |
+                                 fs::perms::group_read | fs::perms::others_read);
     ASSERT_TRUE(platform::SetPreference(u"before", u"1"));
     c.plant();
     const std::u16string value = u"v" + std::u16string(1, static_cast<char16_t>(u'0' + n++));
-    auto saved = std::async(std::launch::async, [&] { return platform::SetPreference(u"k", value); });
+    auto saved =
+        std::async(std::launch::async, [&] { return platform::SetPreference(u"k", value); });
     if (saved.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
       // Let the blocked save go, so the test can end and say so.
       close(open(temporary.c_str(), O_RDONLY | O_NONBLOCK));

@@ -39,7 +39,8 @@ TEST(ProductRecord, LaunchAtOnceFlag) {
     Record spec;
     spec.launchAtOnce = launch;
     product::ProductRecord record;
-    ASSERT_TRUE(ReadRecord(producttest::Scramble(producttest::EncodeRecord(spec)), &record, nullptr));
+    ASSERT_TRUE(
+        ReadRecord(producttest::Scramble(producttest::EncodeRecord(spec)), &record, nullptr));
     EXPECT_EQ(record.settings.launchAtOnce, launch);
   }
   // Any non-zero byte sets it.

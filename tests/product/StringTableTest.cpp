@@ -121,9 +121,9 @@ TEST(StringTable, FieldsRunningPastTheEnd) {
   entry.resize(entry.size() - 1);  // terminator cut in half
   EXPECT_EQ(Read(entry, &table, 0, &info), -1);
   EXPECT_EQ(info.failedField, "string table entry");
-  EXPECT_EQ(info.failedAt, 6 + 4);  // after "Names" and the count
+  EXPECT_EQ(info.failedAt, 6 + 4);                       // after "Names" and the count
   EXPECT_EQ(Read(Block("N", 2, {u"a=1"}), &table), -1);  // fewer slots than counted
-  EXPECT_EQ(Read({'\0'}, &table, 1), -1);                 // position at the end
+  EXPECT_EQ(Read({'\0'}, &table, 1), -1);                // position at the end
   EXPECT_EQ(Read({'\0'}, &table, -1), -1);
 }
 

@@ -198,8 +198,8 @@ TEST_F(VurDeathTest, UnreadableContainersExitWithStatusOne) {
   EXPECT_EXIT(Vur("12", good), ::testing::ExitedWithCode(1), "") << "wrong key";
   EXPECT_EXIT(Vur("", good), ::testing::ExitedWithCode(1), "") << "empty key";
   EXPECT_EXIT(Vur("255", good), ::testing::ExitedWithCode(1), "") << "key of no bytes";
-  EXPECT_EXIT(Vur(producttest::kKeyText, m_dir.Path() + "/missing"),
-              ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(Vur(producttest::kKeyText, m_dir.Path() + "/missing"), ::testing::ExitedWithCode(1),
+              "");
   EXPECT_EXIT(Vur(producttest::kKeyText, m_dir.Path()), ::testing::ExitedWithCode(1), "")
       << "a folder";
 

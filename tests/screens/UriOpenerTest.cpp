@@ -19,17 +19,16 @@ TEST(UriOpener, OnlyAbsoluteUrisInStrictForm) {
       {u"vurtest://page/x?y=1", true},
       {u"mailto:someone@example.com", true},
       {u"", false},
-      {u"example.com/page", false},       // no scheme: a relative reference
+      {u"example.com/page", false},  // no scheme: a relative reference
       {u"/just/a/path", false},
-      {u"http://exa mple.com/", false},   // a space cannot be in a URL
-      {u"http://example.com/%zz", false}, // a broken escape
-      {u"1http://example.com/", false},   // a scheme starts with a letter
+      {u"http://exa mple.com/", false},    // a space cannot be in a URL
+      {u"http://example.com/%zz", false},  // a broken escape
+      {u"1http://example.com/", false},    // a scheme starts with a letter
       {u"not a url at all", false},
   };
   for (const Case& c : cases) {
     const std::u16string text(c.text);
-    EXPECT_EQ(platform::IsAbsoluteUri(text), c.absolute)
-        << std::string(text.begin(), text.end());
+    EXPECT_EQ(platform::IsAbsoluteUri(text), c.absolute) << std::string(text.begin(), text.end());
   }
 }
 

@@ -38,7 +38,9 @@ TEST(ExpandTemplate, Table) {
       {u"%%%s", {u"X"}, u"%@"},
       {u"%%%%s", {u"X"}, u"%X"},
       {u"%@|%@", {u"%s", u"%%"}, u"%s|%%"},
-      {u"Tell a friend about %%s!", {u"Caf\u00e9 \u0142"}, u"Tell a friend about Caf\u00e9 \u0142!"},
+      {u"Tell a friend about %%s!",
+       {u"Caf\u00e9 \u0142"},
+       u"Tell a friend about Caf\u00e9 \u0142!"},
   };
   for (const ExpandCase& c : cases) {
     EXPECT_EQ(Utf8(ExpandTemplate(c.templ, c.args)), Utf8(c.expected))
@@ -64,7 +66,8 @@ TEST(BuildTellAFriendUrl, Table) {
        "http://h/taf?n=Ann&p=Game&e=a%40b.c&fn=Bob&fe=d%40e.f"},
       {kTaf, u"Tom & Jerry", u"Game", u"a@b.c", u"Bob", u"d@e.f",
        "http://h/taf?n=Tom+%26+Jerry&p=Game&e=a%40b.c&fn=Bob&fe=d%40e.f"},
-      {kTaf, u"50% off", u"G", u"x", u"%%s", u"%d", "http://h/taf?n=50%25+off&p=G&e=x&fn=%25%25s&fe=%25d"},
+      {kTaf, u"50% off", u"G", u"x", u"%%s", u"%d",
+       "http://h/taf?n=50%25+off&p=G&e=x&fn=%25%25s&fe=%25d"},
       {kTaf, u"a+b=c?d#e/f", u"G", u"x", u"y", u"z",
        "http://h/taf?n=a%2Bb%3Dc%3Fd%23e%2Ff&p=G&e=x&fn=y&fe=z"},
       {kTaf, u"A-z.0_9~", u"G", u"x", u"y", u"z", "http://h/taf?n=A-z.0_9~&p=G&e=x&fn=y&fe=z"},
@@ -88,9 +91,8 @@ TEST(BuildTellAFriendUrl, Table) {
   };
   for (const TafCase& c : cases) {
     const std::u16string product = c.productName ? c.productName : u"";
-    const auto url = BuildTellAFriendUrl(c.templ, c.playerName,
-                                         c.productName ? &product : nullptr, c.playerMail,
-                                         c.friendName, c.friendMail);
+    const auto url = BuildTellAFriendUrl(c.templ, c.playerName, c.productName ? &product : nullptr,
+                                         c.playerMail, c.friendName, c.friendMail);
     if (c.expected == nullptr) {
       EXPECT_FALSE(url.has_value()) << "name " << Utf8(c.playerName);
     } else {
@@ -113,7 +115,8 @@ TEST(BuildSubscribeUrl, Table) {
   const SubCase cases[] = {
       {kSub, u"Game", u"a@b.c", "http://h/sub?p=Game&m=a%40b.c"},
       {kSub, u"My Game", u"a b@c.d", "http://h/sub?p=My%20Game&m=a%20b%40c.d"},
-      {kSub, u"Tom & Jerry", u"x&admin=1@b.c", "http://h/sub?p=Tom%20%26%20Jerry&m=x%26admin%3D1%40b.c"},
+      {kSub, u"Tom & Jerry", u"x&admin=1@b.c",
+       "http://h/sub?p=Tom%20%26%20Jerry&m=x%26admin%3D1%40b.c"},
       {kSub, u"100%", u"%%s@b.c", "http://h/sub?p=100%25&m=%25%25s%40b.c"},
       {kSub, u"G", u"%d@b.c", "http://h/sub?p=G&m=%25d%40b.c"},
       {kSub, u"Caf\u00e9", u"\u00e9@b.c", "http://h/sub?p=Caf%8E&m=%8E%40b.c"},
@@ -144,8 +147,8 @@ TEST(HttpTotalTimeoutMs, EnvironmentMayOnlyLowerTheLimit) {
     const char* value;  // null: unset
     long expected;
   } cases[] = {
-      {nullptr, 15000}, {"2000", 2000}, {"1", 1},      {"15000", 15000}, {"60000", 15000},
-      {"0", 15000},     {"-5", 15000},  {"12ab", 15000}, {"", 15000},    {" 300", 15000},
+      {nullptr, 15000}, {"2000", 2000}, {"1", 1},        {"15000", 15000}, {"60000", 15000},
+      {"0", 15000},     {"-5", 15000},  {"12ab", 15000}, {"", 15000},      {" 300", 15000},
   };
   for (const auto& c : cases) {
     if (c.value == nullptr) {

@@ -46,10 +46,10 @@ bool RefuseStartScreen(Vur*) {
 // Repaint requests are counted on their way into the window layer (linked with
 // --wrap for this one function), so a test sees each request, not only the paints that
 // GTK folds them into.
-void RealInvalidateRect(WindowRef window, const tagRECT* rect, bool erase) __asm__(
-    "__real__Z14InvalidateRectP9VurWindowPK7tagRECTb");
-void WrapInvalidateRect(WindowRef window, const tagRECT* rect, bool erase) __asm__(
-    "__wrap__Z14InvalidateRectP9VurWindowPK7tagRECTb");
+void RealInvalidateRect(WindowRef window, const tagRECT* rect,
+                        bool erase) __asm__("__real__Z14InvalidateRectP9VurWindowPK7tagRECTb");
+void WrapInvalidateRect(WindowRef window, const tagRECT* rect,
+                        bool erase) __asm__("__wrap__Z14InvalidateRectP9VurWindowPK7tagRECTb");
 
 namespace {
 
@@ -115,15 +115,15 @@ gboolean OnMapEvent(GSignalInvocationHint*, guint, const GValue* values, gpointe
     gchar* caption = nullptr;
     gchar* text = nullptr;
     g_object_get(object, "text", &caption, "secondary-text", &text, nullptr);
-    Say("box xid=" + std::to_string(Xid(GTK_WIDGET(object))) + " badge=" +
-        (BadgeInSheet() ? "yes" : "no") + " caption=" + OneLine(caption ? caption : "") +
-        " text=" + OneLine(text ? text : ""));
+    Say("box xid=" + std::to_string(Xid(GTK_WIDGET(object))) +
+        " badge=" + (BadgeInSheet() ? "yes" : "no") +
+        " caption=" + OneLine(caption ? caption : "") + " text=" + OneLine(text ? text : ""));
     g_free(caption);
     g_free(text);
   } else if (g_dialog != nullptr && GTK_WIDGET(object) == GTK_WIDGET(g_dialog->window)) {
     Say("dialog mapped xid=" + std::to_string(Xid(GTK_WIDGET(object))) + " origin " +
-        Origin(g_dialog->contentView) + " title=" +
-        OneLine(gtk_window_get_title(g_dialog->window)));
+        Origin(g_dialog->contentView) +
+        " title=" + OneLine(gtk_window_get_title(g_dialog->window)));
   }
   return TRUE;
 }
@@ -154,10 +154,9 @@ int HostTafProc(WindowRef window, unsigned long message, unsigned long wParam, l
     Say(std::string("dialog paint flags ") + Flags());
   } else if (message != WM_COMMAND) {
     const auto packed = static_cast<uint32_t>(lParam);
-    Say("dialog msg " + std::to_string(message) + " at " + std::to_string(packed & 0xFFFF) +
-        " " + std::to_string(static_cast<int16_t>(packed >> 16)) + " flags " + Flags() +
-        " invalidated " + std::to_string(g_invalidateCount - before) + " result " +
-        std::to_string(result));
+    Say("dialog msg " + std::to_string(message) + " at " + std::to_string(packed & 0xFFFF) + " " +
+        std::to_string(static_cast<int16_t>(packed >> 16)) + " flags " + Flags() + " invalidated " +
+        std::to_string(g_invalidateCount - before) + " result " + std::to_string(result));
   }
   if (message == WM_DESTROY) {
     g_dialog = nullptr;
@@ -224,9 +223,8 @@ void OpenMainWindow() {
 }
 
 void Done(const std::string& what) {
-  Say(what + " done subscribed=" + (g_pVur->m_bSubscribed ? "1" : "0") +
-      " editbox=" + (g_EditWnd != nullptr ? "1" : "0") + " badge=" +
-      (BadgeInSheet() ? "yes" : "no"));
+  Say(what + " done subscribed=" + (g_pVur->m_bSubscribed ? "1" : "0") + " editbox=" +
+      (g_EditWnd != nullptr ? "1" : "0") + " badge=" + (BadgeInSheet() ? "yes" : "no"));
 }
 
 gboolean RunCommand(gpointer data) {
@@ -257,7 +255,8 @@ gboolean RunCommand(gpointer data) {
     ControlRef control = nullptr;
     GetDialogControl(g_dialog, id, &control);
     if (control != nullptr) {
-      gtk_entry_set_text(GTK_ENTRY(control), space == std::string::npos ? "" : cmd.c_str() + space + 1);
+      gtk_entry_set_text(GTK_ENTRY(control),
+                         space == std::string::npos ? "" : cmd.c_str() + space + 1);
     }
     Say("field " + std::to_string(id) + (control != nullptr ? " set" : " missing"));
   } else if (cmd == "where") {
@@ -324,16 +323,15 @@ int main(int argc, char** argv) {
     std::fputs("social_host: the lower skin picture cannot be decoded\n", stderr);
     return 1;
   }
-  g_signal_add_emission_hook(g_signal_lookup("map-event", GTK_TYPE_WIDGET), 0, &OnMapEvent,
-                             nullptr, nullptr);
+  g_signal_add_emission_hook(g_signal_lookup("map-event", GTK_TYPE_WIDGET), 0, &OnMapEvent, nullptr,
+                             nullptr);
   g_signal_add_emission_hook(g_signal_lookup("unmap", GTK_TYPE_WIDGET), 0, &OnUnmap, nullptr,
                              nullptr);
   OpenMainWindow();
   g_signal_connect(g_hWnd->window, "map-event", G_CALLBACK(&OnMainMapped), nullptr);
 
   GIOChannel* in = g_io_channel_unix_new(STDIN_FILENO);
-  g_io_add_watch(in, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), &OnStdin,
-                 nullptr);
+  g_io_add_watch(in, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), &OnStdin, nullptr);
   gtk_main();
   g_io_channel_unref(in);
   winlayer::DisposeWindow(g_hWnd);

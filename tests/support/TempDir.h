@@ -31,7 +31,8 @@ class TempDir {
   // Writes bytes to name in the folder; its path.
   std::string Write(const std::string& name, std::string_view bytes) const {
     const std::string path = File(name);
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {

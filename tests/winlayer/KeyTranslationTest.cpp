@@ -126,7 +126,8 @@ TEST(KeyChar, CharactersAreMacRomanBytesAndFixedCodes) {
   };
   for (const CharCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(winlayer::KeyCharCode(winlayer::MacKeyCodeForX11(c.x11), c.keyval, c.state), c.expected);
+    EXPECT_EQ(winlayer::KeyCharCode(winlayer::MacKeyCodeForX11(c.x11), c.keyval, c.state),
+              c.expected);
   }
 }
 
@@ -136,7 +137,9 @@ std::vector<std::string> g_sent;
 int Record(WindowRef window, unsigned long message, unsigned long wParam, long lParam) {
   EXPECT_EQ(window, nullptr);
   EXPECT_EQ(lParam, 0);
-  g_sent.push_back((message == WM_KEYDOWN ? "KEYDOWN " : message == WM_KEYUP ? "KEYUP " : "? ") +
+  g_sent.push_back((message == WM_KEYDOWN ? "KEYDOWN "
+                    : message == WM_KEYUP ? "KEYUP "
+                                          : "? ") +
                    std::to_string(wParam));
   return 0;
 }
@@ -171,12 +174,15 @@ TEST_F(ModifierWalkTest, SequencesGiveTheirKeyMessagesInWalkOrder) {
       {"option, then command, option up, command up",
        {kOptionKeyBit, kOptionKeyBit | kCmdKeyBit, kCmdKeyBit, 0},
        {"KEYDOWN 18", "KEYDOWN 18", "KEYUP 18", "KEYUP 18"}},
-      {"command and shift in one change", {kCmdKeyBit | kShiftKeyBit}, {"KEYDOWN 18", "KEYDOWN 16"}},
+      {"command and shift in one change",
+       {kCmdKeyBit | kShiftKeyBit},
+       {"KEYDOWN 18", "KEYDOWN 16"}},
       {"all five down, all up",
        {kCmdKeyBit | kShiftKeyBit | kAlphaLockBit | kOptionKeyBit | kControlKeyBit, 0},
        {"KEYDOWN 18", "KEYDOWN 16", "KEYDOWN 20", "KEYDOWN 18", "KEYDOWN 17", "KEYUP 18",
         "KEYUP 16", "KEYUP 20", "KEYUP 18", "KEYUP 17"}},
-      {"control, then shift added", {kControlKeyBit, kControlKeyBit | kShiftKeyBit, 0},
+      {"control, then shift added",
+       {kControlKeyBit, kControlKeyBit | kShiftKeyBit, 0},
        {"KEYDOWN 17", "KEYDOWN 16", "KEYUP 16", "KEYUP 17"}},
       {"no change sends nothing", {kShiftKeyBit, kShiftKeyBit, 0}, {"KEYDOWN 16", "KEYUP 16"}},
       {"other bits are not modifiers", {0x80 | 0x2000, 0}, {}},
@@ -250,8 +256,10 @@ TEST(KeyboardState, GdkStateMapsToTheFiveBits) {
   EXPECT_EQ(winlayer::MacModifierBits(0), 0u);
   EXPECT_EQ(winlayer::MacModifierBits(GDK_SUPER_MASK), kCmdKeyBit);
   EXPECT_EQ(winlayer::MacModifierBits(GDK_MOD4_MASK), kCmdKeyBit);
-  EXPECT_EQ(winlayer::MacModifierBits(GDK_SHIFT_MASK | GDK_LOCK_MASK), kShiftKeyBit | kAlphaLockBit);
-  EXPECT_EQ(winlayer::MacModifierBits(GDK_MOD1_MASK | GDK_CONTROL_MASK), kOptionKeyBit | kControlKeyBit);
+  EXPECT_EQ(winlayer::MacModifierBits(GDK_SHIFT_MASK | GDK_LOCK_MASK),
+            kShiftKeyBit | kAlphaLockBit);
+  EXPECT_EQ(winlayer::MacModifierBits(GDK_MOD1_MASK | GDK_CONTROL_MASK),
+            kOptionKeyBit | kControlKeyBit);
   EXPECT_EQ(winlayer::MacModifierBits(GDK_MOD2_MASK | GDK_BUTTON1_MASK), 0u);  // Num Lock, buttons
 }
 

@@ -18,14 +18,14 @@ TEST(BoundText, KeepsTextsWithinTheLimitAndCutsLongerOnesWithAnEllipsis) {
       {u"abcde", {5, 2}, u"abcde"},
       {u"abcdef", {5, 2}, u"abcde\u2026"},
       {u"one\ntwo", {50, 2}, u"one\ntwo"},
-      {u"one\ntwo\n", {50, 2}, u"one\ntwo\n"},      // a final line end starts no line
+      {u"one\ntwo\n", {50, 2}, u"one\ntwo\n"},  // a final line end starts no line
       {u"one\ntwo\nthree", {50, 2}, u"one\ntwo\u2026"},
       {u"one\r\ntwo\r\nthree", {50, 2}, u"one\r\ntwo\u2026"},
       {u"one\rtwo\rthree", {50, 2}, u"one\rtwo\u2026"},
       {u"a\n\n\nb", {50, 2}, u"a\n\u2026"},
-      {u"one\ntwo\nthree", {5, 2}, u"one\nt\u2026"},   // the unit limit within the lines
+      {u"one\ntwo\nthree", {5, 2}, u"one\nt\u2026"},      // the unit limit within the lines
       {u"one\ntwo\nthree", {50, 0}, u"one\ntwo\nthree"},  // 0: lines are not counted
-      {u"ab\U0001F600cd", {3, 1}, u"ab\u2026"},       // the pair is not split
+      {u"ab\U0001F600cd", {3, 1}, u"ab\u2026"},           // the pair is not split
       {u"ab\U0001F600cd", {4, 1}, u"ab\U0001F600\u2026"},
   };
   for (const Case& c : cases) {

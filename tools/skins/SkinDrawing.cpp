@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "platform/UniqueHandle.h"
 #include "tools/skins/SkinPainter.h"
 #include "tools/skins/SkinSheet.h"
-#include "platform/UniqueHandle.h"
 
 namespace skins {
 namespace {
@@ -98,7 +98,8 @@ std::string_view PieceCaption(std::string_view code) {
 
 void DrawPiece(cairo_t* cr, const CodedPiece& coded, bool high) {
   const ButtonPiece& p = coded.piece;
-  const Rect r = high ? Rect{p.xHi, p.yHi, p.width, p.height} : Rect{p.xNormal, p.yNormal, p.width, p.height};
+  const Rect r =
+      high ? Rect{p.xHi, p.yHi, p.width, p.height} : Rect{p.xNormal, p.yNormal, p.width, p.height};
   FillRect(cr, r, high ? Colour{0.95, 0.60, 0.10} : Colour{0.20, 0.35, 0.70});
   OutlineRect(cr, r, high ? Colour{1.0, 1.0, 0.8} : Colour{0.05, 0.08, 0.2});
   const Colour ink = high ? Colour{0.2, 0.05, 0.0} : kWhite;
@@ -110,10 +111,12 @@ void DrawPiece(cairo_t* cr, const CodedPiece& coded, bool high) {
 void DrawLegend(cairo_t* cr) {
   const Colour ink = {0.9, 0.9, 0.9};
   FillRect(cr, {0, 400, 700, 50}, {0.08, 0.08, 0.08});
-  LeftText(cr, "Tell-a-friend button pieces: S1-S4 send, D details, C1-C4 close "
-               "(C3 = the first 5 columns of S2).", 6, 416, 11, ink);
-  LeftText(cr, "Each piece is drawn twice: normal look (blue) and highlighted look (orange).",
-           6, 431, 11, ink);
+  LeftText(cr,
+           "Tell-a-friend button pieces: S1-S4 send, D details, C1-C4 close "
+           "(C3 = the first 5 columns of S2).",
+           6, 416, 11, ink);
+  LeftText(cr, "Each piece is drawn twice: normal look (blue) and highlighted look (orange).", 6,
+           431, 11, ink);
   LeftText(cr, "Rows 0-149: the start screen's band. Checkered areas are not used.", 6, 446, 11,
            ink);
 }
@@ -154,8 +157,12 @@ void DrawUpper(cairo_t* cr, const SheetWords& words) {
   cairo_paint(cr);
   cairo_pattern_destroy(sky);
   // A few planets, so the artwork reads as a game's title picture.
-  const struct { double x, y, r; Colour c; } planets[] = {
-      {120, 90, 40, {1.0, 0.8, 0.3}}, {580, 70, 25, {0.6, 0.9, 1.0}}, {520, 220, 55, {0.9, 0.4, 0.5}}};
+  const struct {
+    double x, y, r;
+    Colour c;
+  } planets[] = {{120, 90, 40, {1.0, 0.8, 0.3}},
+                 {580, 70, 25, {0.6, 0.9, 1.0}},
+                 {520, 220, 55, {0.9, 0.4, 0.5}}};
   for (const auto& p : planets) {
     cairo_set_source_rgb(cr, p.c.r, p.c.g, p.c.b);
     cairo_arc(cr, p.x, p.y, p.r, 0, 6.2832);

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/UniqueHandle.h"
 #include "tools/skins/SkinDrawing.h"
 #include "tools/skins/SkinSheet.h"
-#include "platform/UniqueHandle.h"
 
 namespace skins {
 namespace {
@@ -36,10 +36,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  const bool ok =
-      skins::Write(skins::kLowerWidth, skins::kLowerHeight, skins::DrawDemoLower,
-                          dir + "/lower.png") &&
-      skins::Write(skins::kUpperWidth, skins::kUpperHeight, skins::DrawDemoUpper,
-                          dir + "/upper.png");
+  const bool ok = skins::Write(skins::kLowerWidth, skins::kLowerHeight, skins::DrawDemoLower,
+                               dir + "/lower.png") &&
+                  skins::Write(skins::kUpperWidth, skins::kUpperHeight, skins::DrawDemoUpper,
+                               dir + "/upper.png");
   return ok ? 0 : 1;
 }

@@ -17,8 +17,8 @@ double TextWidth(cairo_t* cr, const std::string& text) {
 }
 
 std::string Describe(Rect r) {
-  return std::to_string(r.x) + "," + std::to_string(r.y) + "  " + std::to_string(r.width) +
-         "x" + std::to_string(r.height);
+  return std::to_string(r.x) + "," + std::to_string(r.y) + "  " + std::to_string(r.width) + "x" +
+         std::to_string(r.height);
 }
 
 }  // namespace
@@ -61,8 +61,7 @@ void LeftText(cairo_t* cr, std::string_view text, double x, double y, double siz
 }
 
 void ButtonFace(cairo_t* cr, Rect where, bool high, std::string_view label) {
-  cairo_pattern_t* gradient =
-      cairo_pattern_create_linear(0, where.y, 0, where.y + where.height);
+  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, where.y, 0, where.y + where.height);
   if (high) {
     cairo_pattern_add_color_stop_rgb(gradient, 0.0, 1.0, 0.85, 0.35);
     cairo_pattern_add_color_stop_rgb(gradient, 1.0, 0.95, 0.45, 0.05);
@@ -86,8 +85,8 @@ void LabelledPanel(cairo_t* cr, Rect where, Colour fill, std::string_view label)
   OutlineRect(cr, where, {1.0, 1.0, 1.0});
   CentredText(cr, label, where.x + where.width / 2.0, where.y + 16.0, 13.0, where.width - 8.0,
               {1.0, 1.0, 1.0});
-  CentredText(cr, Describe(where), where.x + where.width / 2.0, where.y + where.height - 5.0,
-              9.0, where.width - 8.0, {0.9, 0.9, 0.9});
+  CentredText(cr, Describe(where), where.x + where.width / 2.0, where.y + where.height - 5.0, 9.0,
+              where.width - 8.0, {0.9, 0.9, 0.9});
 }
 
 }  // namespace skins

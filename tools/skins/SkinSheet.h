@@ -54,11 +54,12 @@ inline constexpr Rect kPlayInBand = {screen::kPlayHigh.x, screen::kPlayHigh.y - 
 // the already-subscribed text and the panel button's normal look over it.
 inline constexpr int kPanelLeft = screen::kPanel.x;
 inline constexpr int kPanelTop = screen::kBandTop + screen::kPanel.y;
-inline constexpr Rect kPanelEditBox = {screen::kEditBox.x - kPanelLeft, screen::kEditBox.y - kPanelTop,
-                                       screen::kEditBox.width, screen::kEditBox.height};
-inline constexpr Rect kPanelButton = {screen::kPanelButtonHigh.x - kPanelLeft,
-                                      screen::kPanelButtonHigh.y - kPanelTop,
-                                      screen::kPanelButtonHigh.width, screen::kPanelButtonHigh.height};
+inline constexpr Rect kPanelEditBox = {screen::kEditBox.x - kPanelLeft,
+                                       screen::kEditBox.y - kPanelTop, screen::kEditBox.width,
+                                       screen::kEditBox.height};
+inline constexpr Rect kPanelButton = {
+    screen::kPanelButtonHigh.x - kPanelLeft, screen::kPanelButtonHigh.y - kPanelTop,
+    screen::kPanelButtonHigh.width, screen::kPanelButtonHigh.height};
 
 // One piece of a tell-a-friend button as the dialog draws it, with a short code that the
 // sheet shows on it (the legend says what it means).
@@ -67,11 +68,17 @@ struct CodedPiece {
   ButtonPiece piece;  // its normal and highlighted sources share a size
 };
 
-constexpr CodedPiece Coded(std::string_view code, const ButtonPiece& piece) { return {code, piece}; }
+constexpr CodedPiece Coded(std::string_view code, const ButtonPiece& piece) {
+  return {code, piece};
+}
 
 inline constexpr std::array kDialogPieces = {
-    Coded("S1", taf::kSend[0]), Coded("S2", taf::kSend[1]), Coded("S3", taf::kSend[2]),
-    Coded("S4", taf::kSend[3]), Coded("D", taf::kDetails), Coded("C1", taf::kClose[0]),
+    Coded("S1", taf::kSend[0]),
+    Coded("S2", taf::kSend[1]),
+    Coded("S3", taf::kSend[2]),
+    Coded("S4", taf::kSend[3]),
+    Coded("D", taf::kDetails),
+    Coded("C1", taf::kClose[0]),
     Coded("C2", taf::kClose[1]),
     // C3 is the first five columns of S2: the same source, drawn narrower.
     Coded("C4", taf::kClose[3]),

@@ -78,11 +78,13 @@ std::optional<std::string> ReadIcon(const std::string& path, std::string* error)
     return std::nullopt;
   }
   std::string data(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  const platform::GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
-  const bool decodes = loader != nullptr &&
-                       gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(data.data()),
-                                               data.size(), nullptr) &&
-                       gdk_pixbuf_loader_close(loader.get(), nullptr);
+  const platform::GObjectPtr<GdkPixbufLoader> loader(
+      gdk_pixbuf_loader_new_with_type("png", nullptr));
+  const bool decodes =
+      loader != nullptr &&
+      gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(data.data()),
+                              data.size(), nullptr) &&
+      gdk_pixbuf_loader_close(loader.get(), nullptr);
   // A loader is closed either way before it goes.
   if (loader != nullptr && !decodes) gdk_pixbuf_loader_close(loader.get(), nullptr);
   if (!decodes) {
@@ -133,7 +135,8 @@ std::optional<Parts> GatherParts(const BundleRequest& request, std::string* erro
     *error = request.out + " already exists; bundle makes a new folder (remove it or name another)";
     return std::nullopt;
   }
-  auto container = MakeContainer(request.manifest, request.keyText, request.maskHex, error, &parts.manifest);
+  auto container =
+      MakeContainer(request.manifest, request.keyText, request.maskHex, error, &parts.manifest);
   if (!container) return std::nullopt;
   parts.container = std::move(*container);
   if (!FitsOnALine(request.keyText)) {
@@ -143,7 +146,8 @@ std::optional<Parts> GatherParts(const BundleRequest& request, std::string* erro
   auto game = ResolveGame(request.game, error);
   if (!game) return std::nullopt;
   parts.game = *game;
-  const auto launcher = request.launcher ? std::optional<std::string>(*request.launcher) : FindLauncher(error);
+  const auto launcher =
+      request.launcher ? std::optional<std::string>(*request.launcher) : FindLauncher(error);
   if (!launcher) return std::nullopt;
   if (!IsExecutableFile(*launcher)) {
     *error = "launcher " + *launcher + " is not an executable file";
@@ -164,11 +168,13 @@ std::optional<Parts> GatherParts(const BundleRequest& request, std::string* erro
 
 std::string ConfigurationText(const BundleRequest& request, const Game& game) {
   // Line 2 is appended to the bundle's path as it stands, so it starts with "/".
-  return request.keyText + "\n/" + platform::kProgramFolder + "/" + game.fileName + "\n" + game.name + "\n";
+  return request.keyText + "\n/" + platform::kProgramFolder + "/" + game.fileName + "\n" +
+         game.name + "\n";
 }
 
 std::optional<std::string> EntryFor(const Parts& parts, std::string* error) {
-  const std::u16string* name = parts.manifest.productName.empty() ? nullptr : &parts.manifest.productName;
+  const std::u16string* name =
+      parts.manifest.productName.empty() ? nullptr : &parts.manifest.productName;
   const product::Identity identity = product::IdentityOf(name);
   DesktopEntryFields fields;
   fields.name = name != nullptr ? platform::Utf16ToUtf8(*name) : identity.applicationId;
@@ -179,7 +185,8 @@ std::optional<std::string> EntryFor(const Parts& parts, std::string* error) {
   return DesktopEntryText(fields, error);
 }
 
-bool Assemble(const Parts& parts, const BundleRequest& request, const fs::path& root, std::string* error) {
+bool Assemble(const Parts& parts, const BundleRequest& request, const fs::path& root,
+              std::string* error) {
   const fs::path macos = root / platform::kProgramFolder;
   const fs::path resources = root / platform::kResourcesFolder;
   std::error_code code;
@@ -193,14 +200,16 @@ bool Assemble(const Parts& parts, const BundleRequest& request, const fs::path& 
   if (!entry) return false;
   const fs::perms file = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                          fs::perms::others_read;
-  const fs::perms program = file | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const fs::perms program =
+      file | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   const std::string container(parts.container.begin(), parts.container.end());
   const product::Identity identity = product::IdentityOf(&parts.manifest.productName);
   if (!CopyInto(parts.launcher, macos / platform::kLauncherName, error)) return false;
   fs::permissions(macos / platform::kLauncherName, program, code);
   return CopyInto(parts.game.source, macos / parts.game.fileName, error) &&
          CopyInto(parts.interfaceFile, resources / platform::kInterfaceFile, error) &&
-         WriteFile(resources / platform::kConfigurationFile, ConfigurationText(request, parts.game), file, error) &&
+         WriteFile(resources / platform::kConfigurationFile, ConfigurationText(request, parts.game),
+                   file, error) &&
          WriteFile(resources / platform::kContainerFile, container, file, error) &&
          (!parts.icon || WriteFile(resources / platform::kIconFile, *parts.icon, file, error)) &&
          WriteFile(root / (identity.applicationId + ".desktop"), *entry, program, error);
@@ -222,14 +231,16 @@ int Bundle(const BundleRequest& request) {
   if (made) {
     fs::rename(temporary, parts->out, code);
     made = !code;
-    if (code) error = "cannot rename " + temporary + " to " + parts->out.string() + ": " + code.message();
+    if (code)
+      error = "cannot rename " + temporary + " to " + parts->out.string() + ": " + code.message();
   }
   if (!made) {
     std::error_code ignored;
     fs::remove_all(temporary, ignored);
     return Fail(error);
   }
-  std::printf("bundle: %s (game %s, entry %s.desktop)\n", parts->out.c_str(), parts->game.name.c_str(),
+  std::printf("bundle: %s (game %s, entry %s.desktop)\n", parts->out.c_str(),
+              parts->game.name.c_str(),
               product::IdentityOf(&parts->manifest.productName).applicationId.c_str());
   return 0;
 }

@@ -31,8 +31,7 @@ int Dump(const std::string& container, const std::string& keyText, const std::st
   const std::string key = BuildContainerKey(keyText);
   MemBuffer buffer;
   if (key.empty() || !buffer.InitFromPath(container, key.c_str())) {
-    std::fprintf(stderr, "vurpack dump: %s does not open with that key text\n",
-                 container.c_str());
+    std::fprintf(stderr, "vurpack dump: %s does not open with that key text\n", container.c_str());
     return 1;
   }
   FILE* file = std::fopen(out.c_str(), "wb");

@@ -64,9 +64,7 @@ bool IsRegularFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string Quoted(const std::u16string& text) {
-  return "\"" + platform::Utf16ToUtf8(text) + "\"";
-}
+std::string Quoted(const std::u16string& text) { return "\"" + platform::Utf16ToUtf8(text) + "\""; }
 
 void CheckLauncher(const Paths& p, Findings& f) {
   if (!IsRegularFile(p.launcher)) {
@@ -109,11 +107,13 @@ std::string Consequence(const std::string& warning) {
     return ": the start screen lacks what it draws from it (the band, Play, the link and panel "
            "buttons) and the tell-a-friend dialog its buttons";
   }
-  if (warning.rfind("upper picture", 0) == 0) return ": the start screen lacks its artwork above the band";
+  if (warning.rfind("upper picture", 0) == 0)
+    return ": the start screen lacks its artwork above the band";
   return "";
 }
 
-std::optional<ContainerReport> CheckContainer(const Paths& p, const std::u16string& line1, Findings& f) {
+std::optional<ContainerReport> CheckContainer(const Paths& p, const std::u16string& line1,
+                                              Findings& f) {
   const std::string keyText = KeyTextOf(line1);
   if (!IsRegularFile(p.container)) {
     f.Error(p.container, "missing", kExitsBeforeWindow);
@@ -124,7 +124,8 @@ std::optional<ContainerReport> CheckContainer(const Paths& p, const std::u16stri
     std::string what = report.error;
     if (report.error.rfind("checksum mismatch", 0) == 0) {
       what = "does not open with the key text of .cfg.txt line 1 (" + report.error + ")";
-      if (!line1.empty() && line1.back() == u'\r') what += "; line 1 ends with a carriage return (CR LF line ends)";
+      if (!line1.empty() && line1.back() == u'\r')
+        what += "; line 1 ends with a carriage return (CR LF line ends)";
     }
     f.Error(p.container, what, kExitsBeforeWindow);
     return std::nullopt;
@@ -132,12 +133,14 @@ std::optional<ContainerReport> CheckContainer(const Paths& p, const std::u16stri
   if (const auto weak = KeyTextProblem(keyText)) {
     f.Warning(p.config + ":1", *weak);
   }
-  for (const std::string& warning : report.warnings) f.Warning(p.container, warning + Consequence(warning));
+  for (const std::string& warning : report.warnings)
+    f.Warning(p.container, warning + Consequence(warning));
   return report;
 }
 
 void CheckInterfaceFile(const Paths& p, Findings& f) {
-  const std::string noScreen = "the start screen never opens and the launcher ends without starting the game";
+  const std::string noScreen =
+      "the start screen never opens and the launcher ends without starting the game";
   if (!IsRegularFile(p.interfaceFile)) {
     f.Error(p.interfaceFile, "missing", noScreen);
     return;
@@ -156,15 +159,18 @@ void CheckInterfaceFile(const Paths& p, Findings& f) {
   }
 }
 
-void CheckGame(const Paths& p, const std::u16string& line2, const std::u16string& line3, Findings& f) {
+void CheckGame(const Paths& p, const std::u16string& line2, const std::u16string& line3,
+               Findings& f) {
   const std::string where2 = p.config + ":2", where3 = p.config + ":3";
   if (line2.empty() || line2.front() != u'/') {
-    f.Error(where2, "the game path " + Quoted(line2) + " does not start with \"/\"", kPlayStartsNothing);
+    f.Error(where2, "the game path " + Quoted(line2) + " does not start with \"/\"",
+            kPlayStartsNothing);
     return;
   }
   const std::optional<std::string> relative = platform::Utf16ToMacRoman(line2);
   if (!relative) {
-    f.Error(where2, "the game path " + Quoted(line2) + " cannot be a file name", kPlayStartsNothing);
+    f.Error(where2, "the game path " + Quoted(line2) + " cannot be a file name",
+            kPlayStartsNothing);
     return;
   }
   std::string why;
@@ -183,7 +189,8 @@ void CheckGame(const Paths& p, const std::u16string& line2, const std::u16string
   }
   const std::u16string name = platform::MacRomanToUtf16(app->name);
   if (line3 != name) {
-    f.Error(where3, "names the game " + Quoted(line3) + ", but the game at line 2 is " + Quoted(name),
+    f.Error(where3,
+            "names the game " + Quoted(line3) + ", but the game at line 2 is " + Quoted(name),
             "when the game ends the launcher complains on stderr that the names differ");
   }
 }
@@ -215,8 +222,8 @@ int CheckBundle(const std::string& bundle, bool strict) {
   if (lines) CheckGame(p, (*lines)[1], (*lines)[2], f);
   CheckIcon(p, f);
   if (f.errors() > 0 || (strict && f.warnings() > 0)) {
-    std::fprintf(stderr, "vurpack check: %s: %d errors, %d warnings%s\n", p.bundle.c_str(), f.errors(),
-                 f.warnings(), strict && f.errors() == 0 ? " (--strict)" : "");
+    std::fprintf(stderr, "vurpack check: %s: %d errors, %d warnings%s\n", p.bundle.c_str(),
+                 f.errors(), f.warnings(), strict && f.errors() == 0 ? " (--strict)" : "");
     return 1;
   }
   std::printf("ok: %s (%d warnings)\n", p.bundle.c_str(), f.warnings());

@@ -30,10 +30,10 @@ inline constexpr size_t kMaxIconBytes = 4 * 1024 * 1024;
 struct BundleRequest {
   std::string manifest;
   std::string keyText;
-  std::string game;                      // an executable file or a <Name>.app folder
-  std::string out;                       // the bundle folder to make; must not exist
-  std::optional<std::string> icon;       // a PNG
-  std::optional<std::string> launcher;   // default: the one installed beside vurpack
+  std::string game;                     // an executable file or a <Name>.app folder
+  std::string out;                      // the bundle folder to make; must not exist
+  std::optional<std::string> icon;      // a PNG
+  std::optional<std::string> launcher;  // default: the one installed beside vurpack
   std::optional<std::string> interfaceFile;
   std::optional<std::string> maskHex;
 };
@@ -46,8 +46,8 @@ int CheckBundle(const std::string& bundle, bool strict);
 int Init(const std::string& folder);
 
 struct PreviewRequest {
-  std::string source;                    // a manifest, a container or a bundle folder
-  std::optional<std::string> keyText;    // needed for a bare container
+  std::string source;                  // a manifest, a container or a bundle folder
+  std::optional<std::string> keyText;  // needed for a bare container
   std::string out;
 };
 int Preview(const PreviewRequest& request);

@@ -17,9 +17,7 @@ namespace {
 constexpr int kUpperWidth = 700, kUpperHeight = 300;
 constexpr int kLowerWidth = 700, kLowerHeight = 397;
 
-std::string Printable(const std::u16string& key) {
-  return platform::Utf16ToUtf8(key);
-}
+std::string Printable(const std::u16string& key) { return platform::Utf16ToUtf8(key); }
 
 bool CheckFile(const std::string& path, ContainerReport* report) {
   struct stat info;
@@ -75,8 +73,7 @@ void WarnPicture(const char* which, const product::PictureBlock& block, const Pi
     return;
   }
   if (probe.tooLarge) {
-    report->warnings.push_back(name + " picture (" + probe.format + ") is " +
-                               TooLargeText(probe) +
+    report->warnings.push_back(name + " picture (" + probe.format + ") is " + TooLargeText(probe) +
                                ": the launcher does not decode it and the screen opens without it");
     return;
   }
@@ -119,18 +116,18 @@ void WarnRecord(const MemBuffer& buffer, ContainerReport* report) {
                                  "); it shows \"String not Found\"");
     }
   }
-  WarnPicture("lower", record.lower, report->lowerProbe, kLowerWidth, kLowerHeight,
-              buffer.m_length, report);
-  WarnPicture("upper", record.upper, report->upperProbe, kUpperWidth, kUpperHeight,
-              buffer.m_length, report);
+  WarnPicture("lower", record.lower, report->lowerProbe, kLowerWidth, kLowerHeight, buffer.m_length,
+              report);
+  WarnPicture("upper", record.upper, report->upperProbe, kUpperWidth, kUpperHeight, buffer.m_length,
+              report);
 }
 
 PictureProbe Probe(const MemBuffer& buffer, const product::PictureBlock& block) {
   if (block.absent) {
     return PictureProbe{false, false, "absent", 0, 0};
   }
-  const auto bytes = buffer.Bytes().subspan(static_cast<size_t>(block.offset),
-                                            static_cast<size_t>(block.length));
+  const auto bytes =
+      buffer.Bytes().subspan(static_cast<size_t>(block.offset), static_cast<size_t>(block.length));
   return ProbePicture(bytes);
 }
 
@@ -182,8 +179,8 @@ ContainerReport ReportContainer(const std::string& path, const std::string& keyT
   product::ProductRecord record;
   product::RecordFailure failure;
   if (!product::ReadProductRecord(buffer, &record, &failure)) {
-    report.error = failure.field + " at offset " + std::to_string(failure.offset) + " " +
-                   failure.reason;
+    report.error =
+        failure.field + " at offset " + std::to_string(failure.offset) + " " + failure.reason;
     return report;
   }
   report.record = std::move(record);

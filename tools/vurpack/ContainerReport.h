@@ -16,7 +16,7 @@ namespace vurpack {
 struct ContainerReport {
   int64_t fileSize = -1;  // -1 when the file cannot be read
   bool keyUsable = false;
-  bool loaded = false;    // the buffer holds the unscrambled block
+  bool loaded = false;  // the buffer holds the unscrambled block
   std::array<uint8_t, 8> mask = {};
   uint32_t storedChecksum = 0;
   uint32_t computedChecksum = 0;

@@ -37,9 +37,11 @@ std::string QuoteExecArgument(const std::string& argument) {
 }  // namespace
 
 std::optional<std::string> DesktopEntryText(const DesktopEntryFields& fields, std::string* error) {
-  for (const std::string* field : {&fields.name, &fields.executable, &fields.icon, &fields.windowClass}) {
+  for (const std::string* field :
+       {&fields.name, &fields.executable, &fields.icon, &fields.windowClass}) {
     if (!Writable(*field)) {
-      *error = "\"" + *field + "\" cannot go into a .desktop entry (not UTF-8, or a control character)";
+      *error =
+          "\"" + *field + "\" cannot go into a .desktop entry (not UTF-8, or a control character)";
       return std::nullopt;
     }
   }

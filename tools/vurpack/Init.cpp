@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/UniqueHandle.h"
 #include "tools/skins/SkinDrawing.h"
 #include "tools/skins/SkinSheet.h"
-#include "platform/UniqueHandle.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/StringKeys.h"
 
@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr skins::SheetWords kTemplateWords = {"YOUR GAME", "ART"};
 
-constexpr const char* kManifest = R"(# The product: every item the launcher reads from its container. `vurpack build` packs
+constexpr const char* kManifest =
+    R"(# The product: every item the launcher reads from its container. `vurpack build` packs
 # it; `vurpack bundle` makes the whole bundle around it. Whole-line comments start with
 # "#"; a "#" after a value is part of the value. Relative file names are taken from this
 # file's folder.
@@ -65,7 +66,8 @@ lower_name=lower.png
 upper_name=upper.png
 )";
 
-constexpr const char* kGame = "#!/bin/sh\necho \"The game starts here: put your game in its place.\"\n";
+constexpr const char* kGame =
+    "#!/bin/sh\necho \"The game starts here: put your game in its place.\"\n";
 
 std::string StringsText() {
   std::string text =
@@ -88,7 +90,8 @@ int Fail(const std::string& what) {
 
 bool WriteText(const fs::path& path, const std::string& text, std::string* error) {
   platform::ErrorSlot writeError;
-  if (!g_file_set_contents(path.c_str(), text.data(), static_cast<gssize>(text.size()), writeError.out())) {
+  if (!g_file_set_contents(path.c_str(), text.data(), static_cast<gssize>(text.size()),
+                           writeError.out())) {
     *error = writeError.message();
     return false;
   }
@@ -96,17 +99,21 @@ bool WriteText(const fs::path& path, const std::string& text, std::string* error
 }
 
 bool WriteAll(const fs::path& dir, std::string* error) {
-  if (!WriteText(dir / "manifest.ini", kManifest, error) || !WriteText(dir / "strings.txt", StringsText(), error) ||
+  if (!WriteText(dir / "manifest.ini", kManifest, error) ||
+      !WriteText(dir / "strings.txt", StringsText(), error) ||
       !WriteText(dir / "game", kGame, error)) {
     return false;
   }
   std::error_code code;
-  fs::permissions(dir / "game", fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+  fs::permissions(dir / "game",
+                  fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                   fs::perm_options::add, code);
   auto lower = [](cairo_t* cr) { skins::DrawLower(cr, kTemplateWords); };
   auto upper = [](cairo_t* cr) { skins::DrawUpper(cr, kTemplateWords); };
-  if (!skins::WritePicture(skins::kLowerWidth, skins::kLowerUsedHeight, lower, (dir / "lower.png").string()) ||
-      !skins::WritePicture(skins::kUpperWidth, skins::kUpperHeight, upper, (dir / "upper.png").string())) {
+  if (!skins::WritePicture(skins::kLowerWidth, skins::kLowerUsedHeight, lower,
+                           (dir / "lower.png").string()) ||
+      !skins::WritePicture(skins::kUpperWidth, skins::kUpperHeight, upper,
+                           (dir / "upper.png").string())) {
     *error = "cannot write the template skins in " + dir.string();
     return false;
   }
@@ -120,7 +127,8 @@ int Init(const std::string& folder) {
   std::error_code code;
   for (const char* name : {"manifest.ini", "strings.txt", "lower.png", "upper.png", "game"}) {
     if (fs::exists(fs::symlink_status(dir / name, code))) {
-      return Fail((dir / name).string() + " already exists; init never replaces a file (choose a new folder)");
+      return Fail((dir / name).string() +
+                  " already exists; init never replaces a file (choose a new folder)");
     }
   }
   fs::create_directories(dir, code);

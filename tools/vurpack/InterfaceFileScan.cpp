@@ -19,12 +19,12 @@ constexpr size_t kMaxBytes = 4 * 1024 * 1024;
 
 struct ScanState {
   InterfaceFileScan scan;
-  int depth = 0;             // of <object> elements
-  std::string window;        // the top-level object being read
+  int depth = 0;       // of <object> elements
+  std::string window;  // the top-level object being read
 };
 
-void StartElement(GMarkupParseContext*, const gchar* element, const gchar** names, const gchar** values,
-                  gpointer data, GError**) {
+void StartElement(GMarkupParseContext*, const gchar* element, const gchar** names,
+                  const gchar** values, gpointer data, GError**) {
   if (std::strcmp(element, "object") != 0) return;
   ScanState& state = *static_cast<ScanState*>(data);
   std::string id;
@@ -64,9 +64,11 @@ std::optional<InterfaceFileScan> ScanInterfaceFile(const std::string& path, std:
   platform::ErrorSlot parseError;
   ScanState state;
   const GMarkupParser parser = {StartElement, EndElement, nullptr, nullptr, nullptr};
-  GMarkupParseContext* context = g_markup_parse_context_new(&parser, G_MARKUP_DEFAULT_FLAGS, &state, nullptr);
-  const bool parsed = g_markup_parse_context_parse(context, text, static_cast<gssize>(length), parseError.out()) &&
-                      g_markup_parse_context_end_parse(context, parseError.out());
+  GMarkupParseContext* context =
+      g_markup_parse_context_new(&parser, G_MARKUP_DEFAULT_FLAGS, &state, nullptr);
+  const bool parsed =
+      g_markup_parse_context_parse(context, text, static_cast<gssize>(length), parseError.out()) &&
+      g_markup_parse_context_end_parse(context, parseError.out());
   g_markup_parse_context_free(context);
   if (!parsed) {
     *error = parseError.message();
@@ -84,10 +86,11 @@ std::vector<std::string> MissingParts(const InterfaceFileScan& scan, const std::
   if (!Holds(found->second, view)) missing.push_back(named + "content view mVue:101");
   if (window != "TellAFriend") return missing;
   for (int number : {4, 8, 15, 16}) {
-    const bool any = std::any_of(found->second.begin(), found->second.end(), [&](const std::string& id) {
-      const auto parsed = winlayer::ParseControlId(id);
-      return parsed && parsed->number == number && !(*parsed == view);
-    });
+    const bool any =
+        std::any_of(found->second.begin(), found->second.end(), [&](const std::string& id) {
+          const auto parsed = winlayer::ParseControlId(id);
+          return parsed && parsed->number == number && !(*parsed == view);
+        });
     if (!any) missing.push_back(named + "field number " + std::to_string(number));
   }
   return missing;

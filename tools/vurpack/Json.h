@@ -15,7 +15,7 @@ class JsonWriter {
   void EndObject();
   void BeginArray();
   void EndArray();
-  void Key(std::string_view key);  // ASCII keys of our own
+  void Key(std::string_view key);     // ASCII keys of our own
   void Key(std::u16string_view key);  // any text, escaped as a string is
   void String(std::u16string_view text);
   void Number(int64_t value);

@@ -37,7 +37,8 @@ std::optional<std::string> KeyTextProblem(const std::string& keyText) {
   }
   const size_t length = key.size();
   if (8 % length == 0) {
-    return shown + " gives a key of " + std::to_string(length) + (length == 1 ? " byte" : " bytes") +
+    return shown + " gives a key of " + std::to_string(length) +
+           (length == 1 ? " byte" : " bytes") +
            ", which cancels out in the mask pass (any key of that length would open the "
            "container); use 3, 5, 6, 7 or 9 or more groups of three digits";
   }

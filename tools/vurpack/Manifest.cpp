@@ -321,8 +321,8 @@ std::optional<Manifest> LoadManifest(const std::string& path, std::string* error
   const GText folder(g_path_get_dirname(path.c_str()));
   Reader reader(file.get(), folder.get(), path, error);
   Manifest manifest;
-  if (!CheckKnownKeys(file.get(), reader) || !ReadProduct(reader, &manifest) || !ReadStrings(reader, &manifest) ||
-      !reader.Picture("lower", "lower_name", &manifest.lower) ||
+  if (!CheckKnownKeys(file.get(), reader) || !ReadProduct(reader, &manifest) ||
+      !ReadStrings(reader, &manifest) || !reader.Picture("lower", "lower_name", &manifest.lower) ||
       !reader.Picture("upper", "upper_name", &manifest.upper)) {
     return std::nullopt;
   }

@@ -10,8 +10,8 @@
 namespace vurpack {
 
 struct PictureSource {
-  std::string name;             // the block's name (Mac Roman bytes)
-  std::vector<uint8_t> bytes;   // the picture file, as it is; empty when none is given
+  std::string name;            // the block's name (Mac Roman bytes)
+  std::vector<uint8_t> bytes;  // the picture file, as it is; empty when none is given
 };
 
 struct Manifest {
@@ -21,8 +21,8 @@ struct Manifest {
   std::u16string subscribeUrl;
   std::u16string tellAFriendUrl;
   bool noTellAFriend = false;
-  std::string tableName;                 // Mac Roman bytes
-  std::vector<std::u16string> entries;   // "key=value", escapes as written
+  std::string tableName;                // Mac Roman bytes
+  std::vector<std::u16string> entries;  // "key=value", escapes as written
   PictureSource lower;
   PictureSource upper;
 };

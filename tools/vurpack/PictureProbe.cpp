@@ -39,8 +39,8 @@ PictureProbe ProbePicture(std::span<const uint8_t> bytes) {
 
 std::string TooLargeText(const PictureProbe& probe) {
   const std::string bound = std::to_string(platform::kMaxPictureSide);
-  return std::to_string(probe.width) + "x" + std::to_string(probe.height) + ", over the " +
-         bound + "x" + bound + " limit";
+  return std::to_string(probe.width) + "x" + std::to_string(probe.height) + ", over the " + bound +
+         "x" + bound + " limit";
 }
 
 }  // namespace vurpack

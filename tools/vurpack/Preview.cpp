@@ -15,10 +15,10 @@
 #include "platform/UniqueHandle.h"
 #include "product/MemBuffer.h"
 #include "product/Vur.h"
-#include "social/ScreenGlobals.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SkinPictures.h"
 #include "screens/StartScreen.h"
+#include "social/ScreenGlobals.h"
 #include "social/TellAFriend.h"
 #include "social/TellAFriendLayout.h"
 #include "tools/skins/SkinDrawing.h"
@@ -77,8 +77,10 @@ bool Resolve(const PreviewRequest& request, Source* source, std::string* error) 
   if (fs::is_directory(request.source, code)) {
     const std::string resources = request.source + "/" + platform::kResourcesFolder;
     source->container = resources + "/" + platform::kContainerFile;
-    source->keyText = platform::Utf16ToMacRoman(
-        ReadLaunchConfiguration(resources + "/" + platform::kConfigurationFile).lines[0]).value_or("");
+    source->keyText =
+        platform::Utf16ToMacRoman(
+            ReadLaunchConfiguration(resources + "/" + platform::kConfigurationFile).lines[0])
+            .value_or("");
     return true;
   }
   if (request.keyText) {
@@ -110,7 +112,8 @@ void SetDialogFlags(bool send, bool details, bool close) {
   g_bTaFDlgCloseHI = close;
 }
 
-void Outline(cairo_t* cr, double x, double y, double width, double height, double r, double g, double b) {
+void Outline(cairo_t* cr, double x, double y, double width, double height, double r, double g,
+             double b) {
   cairo_save(cr);
   cairo_set_source_rgb(cr, r, g, b);
   cairo_set_line_width(cr, 1);
@@ -161,8 +164,8 @@ void Reopen(const Source& source, bool subscribed) {
   g_hBmpDc = nullptr;
   MemBuffer buffer;
   if (buffer.InitFromPath(source.container, g_pVur->m_szContainerKey)) {
-    const screen::PictureRanges ranges = {g_imageOffesets[0], g_imageOffesets[1], g_imageOffesets[2],
-                                          g_imageOffesets[3]};
+    const screen::PictureRanges ranges = {g_imageOffesets[0], g_imageOffesets[1],
+                                          g_imageOffesets[2], g_imageOffesets[3]};
     screen::DecodeSkinPictures(buffer, ranges, &g_hGameBmpDc, &g_hBmpDc);
   }
   g_pVur->m_bSubscribed = subscribed;
@@ -174,19 +177,38 @@ std::vector<Picture> Pictures(const Source& source) {
   using screen::kWidth;
   auto plain = [&source] { Reopen(source, false); };
   return {
-      {"screen.png", [=] { plain(); SetScreenFlags(false, false, false, false); }, PaintScreen, kWidth, kHeight},
-      {"screen-play.png", [] { SetScreenFlags(true, false, false, false); }, PaintScreen, kWidth, kHeight},
-      {"screen-link.png", [] { SetScreenFlags(false, true, false, false); }, PaintScreen, kWidth, kHeight},
-      {"screen-panel.png", [] { SetScreenFlags(false, false, true, false); }, PaintScreen, kWidth, kHeight},
-      {"screen-joined.png", [] { SetScreenFlags(false, false, false, true); }, PaintScreen, kWidth, kHeight},
-      {"screen-zones.png", [] { SetScreenFlags(false, false, false, false); }, PaintScreenZones, kWidth, kHeight},
-      {"dialog.png", [] { SetDialogFlags(false, false, false); }, PaintDialog, taf::kWidth, taf::kHeight},
-      {"dialog-send.png", [] { SetDialogFlags(true, false, false); }, PaintDialog, taf::kWidth, taf::kHeight},
-      {"dialog-details.png", [] { SetDialogFlags(false, true, false); }, PaintDialog, taf::kWidth, taf::kHeight},
-      {"dialog-close.png", [] { SetDialogFlags(false, false, true); }, PaintDialog, taf::kWidth, taf::kHeight},
-      {"dialog-zones.png", [] { SetDialogFlags(false, false, false); }, PaintDialogZones, taf::kWidth, taf::kHeight},
+      {"screen.png",
+       [=] {
+         plain();
+         SetScreenFlags(false, false, false, false);
+       },
+       PaintScreen, kWidth, kHeight},
+      {"screen-play.png", [] { SetScreenFlags(true, false, false, false); }, PaintScreen, kWidth,
+       kHeight},
+      {"screen-link.png", [] { SetScreenFlags(false, true, false, false); }, PaintScreen, kWidth,
+       kHeight},
+      {"screen-panel.png", [] { SetScreenFlags(false, false, true, false); }, PaintScreen, kWidth,
+       kHeight},
+      {"screen-joined.png", [] { SetScreenFlags(false, false, false, true); }, PaintScreen, kWidth,
+       kHeight},
+      {"screen-zones.png", [] { SetScreenFlags(false, false, false, false); }, PaintScreenZones,
+       kWidth, kHeight},
+      {"dialog.png", [] { SetDialogFlags(false, false, false); }, PaintDialog, taf::kWidth,
+       taf::kHeight},
+      {"dialog-send.png", [] { SetDialogFlags(true, false, false); }, PaintDialog, taf::kWidth,
+       taf::kHeight},
+      {"dialog-details.png", [] { SetDialogFlags(false, true, false); }, PaintDialog, taf::kWidth,
+       taf::kHeight},
+      {"dialog-close.png", [] { SetDialogFlags(false, false, true); }, PaintDialog, taf::kWidth,
+       taf::kHeight},
+      {"dialog-zones.png", [] { SetDialogFlags(false, false, false); }, PaintDialogZones,
+       taf::kWidth, taf::kHeight},
       // Last: the badge goes into the band for good.
-      {"screen-subscribed.png", [&source] { Reopen(source, true); SetScreenFlags(false, false, false, false); },
+      {"screen-subscribed.png",
+       [&source] {
+         Reopen(source, true);
+         SetScreenFlags(false, false, false, false);
+       },
        PaintScreen, kWidth, kHeight},
   };
 }

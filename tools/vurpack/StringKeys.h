@@ -10,7 +10,7 @@ namespace vurpack {
 
 struct StringKey {
   std::string_view key;
-  std::string_view where;      // the screen, box or dialog it shows in
+  std::string_view where;  // the screen, box or dialog it shows in
   std::string_view meaning;
   std::string_view arguments;  // "" when it takes none
   std::string_view text;       // a starting text (the strings file's own escapes)

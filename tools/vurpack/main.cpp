@@ -17,35 +17,43 @@ struct CommandHelp {
 
 const std::map<std::string, CommandHelp>& Helps() {
   static const std::map<std::string, CommandHelp> helps = {
-      {"init", {"vurpack init DIR",
-                "Makes a starting product in DIR (made when missing; existing files are never\n"
-                "replaced): manifest.ini with every item commented, strings.txt with every key\n"
-                "and where it shows, lower.png (700x397) and upper.png (700x300) template skins\n"
-                "with each piece's rectangle and name drawn on it, and a stand-in game \"game\".\n"}},
-      {"build", {"vurpack build MANIFEST KEYTEXT OUT [--mask HEX16]",
-                 "Writes the container MANIFEST describes, scrambled for KEYTEXT (line 1 of the\n"
-                 "bundle's .cfg.txt). Refuses a key text without a group of digits and one whose\n"
-                 "key has 1, 2, 4 or 8 bytes. --mask fixes the 8 mask bytes for reproducible builds.\n"}},
-      {"bundle", {"vurpack bundle MANIFEST KEYTEXT --game PATH --out DIR [--icon PNG]\n"
-                  "               [--launcher FILE] [--ui FILE] [--mask HEX16]",
-                  "Makes the whole bundle folder DIR (it must not exist): Contents/MacOS/vur, the\n"
-                  "game (an executable file or a <Name>.app folder), Contents/Resources/.cfg.txt,\n"
-                  "VUR.ui, vur_mac/vur.vur, the icon as vur_mac/icon.png, and <id>.desktop. The\n"
-                  "launcher and VUR.ui come from beside vurpack unless --launcher / --ui name them.\n"}},
-      {"check", {"vurpack check BUNDLE [--strict]\n"
-                 "vurpack check CONTAINER KEYTEXT [--strict]",
-                 "A bundle folder: every step of the launcher's start-up, in its order; each fault is\n"
-                 "one line, \"error: FILE[:LINE]: what is wrong: what the player sees\". A container:\n"
-                 "whether the launcher accepts it. Exit 1 on an error; with --strict also on a warning.\n"}},
-      {"preview", {"vurpack preview MANIFEST|BUNDLE --out DIR\n"
-                   "vurpack preview CONTAINER KEYTEXT --out DIR",
-                   "Draws the start screen (plain, each hover, subscribed) and the tell-a-friend dialog\n"
-                   "(plain, each hover) with the launcher's own drawing code into PNGs in DIR, plus\n"
-                   "screen-zones.png and dialog-zones.png with the hover zones outlined. No display needed.\n"}},
-      {"inspect", {"vurpack inspect CONTAINER KEYTEXT",
-                   "Prints JSON of everything the launcher would read from the container.\n"}},
-      {"dump", {"vurpack dump CONTAINER KEYTEXT OUT",
-                "Writes the unscrambled block (header and record) to OUT.\n"}},
+      {"init",
+       {"vurpack init DIR",
+        "Makes a starting product in DIR (made when missing; existing files are never\n"
+        "replaced): manifest.ini with every item commented, strings.txt with every key\n"
+        "and where it shows, lower.png (700x397) and upper.png (700x300) template skins\n"
+        "with each piece's rectangle and name drawn on it, and a stand-in game \"game\".\n"}},
+      {"build",
+       {"vurpack build MANIFEST KEYTEXT OUT [--mask HEX16]",
+        "Writes the container MANIFEST describes, scrambled for KEYTEXT (line 1 of the\n"
+        "bundle's .cfg.txt). Refuses a key text without a group of digits and one whose\n"
+        "key has 1, 2, 4 or 8 bytes. --mask fixes the 8 mask bytes for reproducible builds.\n"}},
+      {"bundle",
+       {"vurpack bundle MANIFEST KEYTEXT --game PATH --out DIR [--icon PNG]\n"
+        "               [--launcher FILE] [--ui FILE] [--mask HEX16]",
+        "Makes the whole bundle folder DIR (it must not exist): Contents/MacOS/vur, the\n"
+        "game (an executable file or a <Name>.app folder), Contents/Resources/.cfg.txt,\n"
+        "VUR.ui, vur_mac/vur.vur, the icon as vur_mac/icon.png, and <id>.desktop. The\n"
+        "launcher and VUR.ui come from beside vurpack unless --launcher / --ui name them.\n"}},
+      {"check",
+       {"vurpack check BUNDLE [--strict]\n"
+        "vurpack check CONTAINER KEYTEXT [--strict]",
+        "A bundle folder: every step of the launcher's start-up, in its order; each fault is\n"
+        "one line, \"error: FILE[:LINE]: what is wrong: what the player sees\". A container:\n"
+        "whether the launcher accepts it. Exit 1 on an error; with --strict also on a warning.\n"}},
+      {"preview",
+       {"vurpack preview MANIFEST|BUNDLE --out DIR\n"
+        "vurpack preview CONTAINER KEYTEXT --out DIR",
+        "Draws the start screen (plain, each hover, subscribed) and the tell-a-friend dialog\n"
+        "(plain, each hover) with the launcher's own drawing code into PNGs in DIR, plus\n"
+        "screen-zones.png and dialog-zones.png with the hover zones outlined. No display "
+        "needed.\n"}},
+      {"inspect",
+       {"vurpack inspect CONTAINER KEYTEXT",
+        "Prints JSON of everything the launcher would read from the container.\n"}},
+      {"dump",
+       {"vurpack dump CONTAINER KEYTEXT OUT",
+        "Writes the unscrambled block (header and record) to OUT.\n"}},
   };
   return helps;
 }
@@ -62,7 +70,9 @@ void PrintOverview(FILE* to) {
     }
     std::fprintf(to, "  %s\n", usage.c_str());
   }
-  std::fputs("\n'vurpack COMMAND --help' says more; docs/publishing.md walks through a whole bundle.\n", to);
+  std::fputs(
+      "\n'vurpack COMMAND --help' says more; docs/publishing.md walks through a whole bundle.\n",
+      to);
 }
 
 int Usage(const std::string& command) {
@@ -83,7 +93,8 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 }
 
 // Takes "--name VALUE" out of args; false when the value is missing.
-bool TakeOption(std::vector<std::string>& args, const std::string& name, std::optional<std::string>* value) {
+bool TakeOption(std::vector<std::string>& args, const std::string& name,
+                std::optional<std::string>* value) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] != name) continue;
     if (i + 1 >= args.size()) return false;
@@ -113,7 +124,8 @@ bool HasStrayOption(const std::vector<std::string>& args) {
 
 int RunBuild(std::vector<std::string> args) {
   std::optional<std::string> mask;
-  if (!TakeOption(args, "--mask", &mask) || args.size() != 3 || HasStrayOption(args)) return Usage("build");
+  if (!TakeOption(args, "--mask", &mask) || args.size() != 3 || HasStrayOption(args))
+    return Usage("build");
   return vurpack::Build(args[0], args[1], args[2], mask);
 }
 
@@ -121,9 +133,11 @@ int RunBundle(std::vector<std::string> args) {
   vurpack::BundleRequest request;
   std::optional<std::string> game, out;
   if (!TakeOption(args, "--game", &game) || !TakeOption(args, "--out", &out) ||
-      !TakeOption(args, "--icon", &request.icon) || !TakeOption(args, "--launcher", &request.launcher) ||
-      !TakeOption(args, "--ui", &request.interfaceFile) || !TakeOption(args, "--mask", &request.maskHex) ||
-      !game || !out || args.size() != 2 || HasStrayOption(args)) {
+      !TakeOption(args, "--icon", &request.icon) ||
+      !TakeOption(args, "--launcher", &request.launcher) ||
+      !TakeOption(args, "--ui", &request.interfaceFile) ||
+      !TakeOption(args, "--mask", &request.maskHex) || !game || !out || args.size() != 2 ||
+      HasStrayOption(args)) {
     return Usage("bundle");
   }
   request.manifest = args[0];
@@ -144,7 +158,8 @@ int RunCheck(std::vector<std::string> args) {
 int RunPreview(std::vector<std::string> args) {
   vurpack::PreviewRequest request;
   std::optional<std::string> out;
-  if (!TakeOption(args, "--out", &out) || !out || args.empty() || args.size() > 2 || HasStrayOption(args)) {
+  if (!TakeOption(args, "--out", &out) || !out || args.empty() || args.size() > 2 ||
+      HasStrayOption(args)) {
     return Usage("preview");
   }
   request.source = args[0];
@@ -173,7 +188,8 @@ int main(int argc, char** argv) {
     std::printf("usage: %s\n\n%s", found->second.usage, found->second.text);
     return 0;
   }
-  if (command == "init") return args.size() == 1 && !HasStrayOption(args) ? vurpack::Init(args[0]) : Usage(command);
+  if (command == "init")
+    return args.size() == 1 && !HasStrayOption(args) ? vurpack::Init(args[0]) : Usage(command);
   if (command == "build") return RunBuild(args);
   if (command == "bundle") return RunBundle(args);
   if (command == "check") return RunCheck(args);
