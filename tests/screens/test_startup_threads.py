@@ -35,14 +35,25 @@ class StartupThreads(unittest.TestCase):
                     self.assertEqual(frame.at(350, 150), self.upper_probe, "run %d" % run)
                     self.assertEqual(frame.at(5, 445), self.lower_probe, "run %d" % run)
                     s.close_box()
-                    # A sanitizer report would change the exit status.
+                    # A sanitizer report would change the exit status. This test is about
+                    # the threads, not the close box (the screen tests hold that): on two
+                    # busy cores under the sanitizer a close asked for while the window
+                    # manager is still busy with the window can go unheard, so it is asked
+                    # for once more before the launcher counts as stuck.
                     try:
-                        status = s.wait_exit()
+                        status = s.wait_exit(30)
                     except subprocess.TimeoutExpired:
-                        # Say what it had printed by then (a sanitizer report being
-                        # written, or nothing).
-                        self.fail("run %d: no exit after the close; stderr so far:\n%s"
-                                  % (run, s.program.stderr_text()))
+                        try:
+                            s.close_box()
+                        except subprocess.CalledProcessError:
+                            pass  # the window went in the meantime: the first close was heard
+                        try:
+                            status = s.wait_exit(120)
+                        except subprocess.TimeoutExpired:
+                            # Say what it had printed by then (a sanitizer report being
+                            # written, or nothing).
+                            self.fail("run %d: no exit after the close; stderr so far:\n%s"
+                                      % (run, s.program.stderr_text()))
                     self.assertEqual(status, 0, s.program.stderr_text())
                     self.assertNotIn("Sanitizer", s.program.stderr_text())
 
