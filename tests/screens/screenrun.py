@@ -16,6 +16,7 @@ for one of those lines, a window, or a process, with a generous upper bound.
 import os
 import shutil
 import subprocess
+import unittest
 
 from harness import gui, xserver
 from harness.lines import LineProgram
@@ -71,6 +72,12 @@ class CopiedBundle:
         self.path = root
         self.vur = os.path.join(root, "Contents", "MacOS", "vur")
         self.config_home = config_home or os.path.join(os.path.dirname(root), "config")
+
+
+def skip_unless_demo_built(build):
+    """A test class decorator: skipped, saying why, when the build holds no demo bundle."""
+    launcher = os.path.join(build, "demo", "Demo", "Contents", "MacOS", "vur")
+    return unittest.skipUnless(os.path.exists(launcher), "the demo bundle is not built")
 
 
 def copy_demo_bundle(build, folder):

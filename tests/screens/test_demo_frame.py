@@ -17,12 +17,10 @@ import screenrun  # noqa: E402
 
 BUILD = os.environ.get("VUR_BUILD_DIR", "")
 SOURCE = os.environ.get("VUR_SOURCE_DIR", "")
-DEMO = os.path.join(BUILD, "demo", "Demo")
 REFERENCE = os.path.join(SOURCE, "tests", "fixtures", "demo-first-frame.png")
 
 
-@unittest.skipUnless(os.path.exists(os.path.join(DEMO, "Contents", "MacOS", "vur")),
-                     "the demo bundle is not built")
+@screenrun.skip_unless_demo_built(BUILD)
 class DemoFirstFrame(unittest.TestCase):
     def test_the_first_frame_is_the_reference_frame(self):
         with tempfile.TemporaryDirectory() as tmp:

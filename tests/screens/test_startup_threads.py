@@ -16,11 +16,9 @@ from harness import xserver  # noqa: E402
 import screenrun  # noqa: E402
 
 BUILD = os.environ.get("VUR_BUILD_DIR", "")
-DEMO = os.path.join(BUILD, "demo", "Demo")
 
 
-@unittest.skipUnless(os.path.exists(os.path.join(DEMO, "Contents", "MacOS", "vur")),
-                     "the demo bundle is not built")
+@screenrun.skip_unless_demo_built(BUILD)
 class StartupThreads(unittest.TestCase):
     def test_the_pictures_arrive_and_nothing_is_reported(self):
         with tempfile.TemporaryDirectory() as tmp:
