@@ -67,13 +67,10 @@ void Draw(SDL_Renderer* renderer) {
 int main(int argc, char** argv) {
   GameOptions options;
   PluginCalls calls;
-  if (!ParseGameOptions(argc, argv, options) || !LoadPlugin(options.library, calls)) {
+  if (!StartTestGame(argc, argv, options, calls)) {
     return 2;
   }
-  bool quitVideo = false;
-  for (const std::string& extra : options.extra) {
-    quitVideo = quitVideo || extra == "--quit-video";
-  }
+  const bool quitVideo = HasExtraOption(options, "--quit-video");
   for (const auto& [id, path] : options.early) {
     calls.initializeCursor(id, path.c_str());
   }

@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -75,4 +76,12 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options) {
     }
   }
   return !options.library.empty();
+}
+
+bool StartTestGame(int argc, char** argv, GameOptions& options, PluginCalls& calls) {
+  return ParseGameOptions(argc, argv, options) && LoadPlugin(options.library, calls);
+}
+
+bool HasExtraOption(const GameOptions& options, const std::string& flag) {
+  return std::find(options.extra.begin(), options.extra.end(), flag) != options.extra.end();
 }

@@ -53,3 +53,9 @@ struct GameOptions {
   std::vector<std::string> extra;
 };
 bool ParseGameOptions(int argc, char** argv, GameOptions& options);
+
+// The options parsed and the plug-in loaded; false (with a line on stderr) when either fails.
+bool StartTestGame(int argc, char** argv, GameOptions& options, PluginCalls& calls);
+
+// Whether flag is among the options a game adds.
+bool HasExtraOption(const GameOptions& options, const std::string& flag);

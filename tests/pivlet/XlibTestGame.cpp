@@ -74,12 +74,13 @@ bool ReadInput(std::string& pending) {
 int main(int argc, char** argv) {
   GameOptions options;
   PluginCalls calls;
-  if (!ParseGameOptions(argc, argv, options) || !LoadPlugin(options.library, calls)) {
+  if (!StartTestGame(argc, argv, options, calls)) {
     return 2;
   }
   Game game;
-  for (const std::string& extra : options.extra) {
-    game.namePid = game.namePid || extra == "--pid";
+  game.namePid = HasExtraOption(options, "--pid");
+  for (const auto& [id, path] : options.early) {
+    calls.initializeCursor(id, path.c_str());
   }
   game.display = XOpenDisplay(nullptr);
   if (game.display == nullptr) {

@@ -6,6 +6,7 @@ game on its Wayland backend under a headless compositor, where SDL itself says w
 it shows. The games are in SdlTestGame.cpp and XlibTestGame.cpp; the readings and fixtures
 are those of test_pivlet.py."""
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -170,6 +171,36 @@ class XlibTests(OtherToolkitCase):
 
     def test_no_gtk_pulled_in(self):
         self.check_no_gtk_pulled_in(self.start_game())
+
+    def test_found_at_the_first_call_once_the_window_is_there(self):
+        # Before the game has a window there is nothing to show on: one line says so, however
+        # many calls come, and the cursor kept from then shows once the window is found.
+        game = self.start_game("--early", "0", self.path("a.cur"), "--early", "1",
+                               self.path("b.cur"), "--early", "2", self.path("c.cur"))
+        default = self.default_cursor(game)
+        game.sync()
+        self.assertEqual(self.read_cursor(), default)
+        game.set(2)
+        self.assert_cursor(reading_of(C), "slot 2, loaded before the window was there")
+        lines = self.game_stderr(game)
+        self.assertEqual([l for l in lines if l.startswith("Pivlet: the game")],
+                         [NO_TOOLKIT + "; its cursors are kept and show once it does"], lines)
+        self.assertEqual(lines.count(LOG_LINE), 3)
+
+    def test_no_display_at_all(self):
+        # No SDL, no GTK, no X display: one line, and the calls harm nothing.
+        env = {k: v for k, v in self.x.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        err = os.path.join(self.files, "stderr-nodisplay.txt")
+        with open(err, "w") as f:
+            status = subprocess.run([XLIB_GAME, "--lib", PLUGIN, "--early", "0",
+                                     self.path("a.cur"), "--early", "0", self.path("b.cur")],
+                                    env=env, stdin=subprocess.DEVNULL, stderr=f,
+                                    timeout=DEADLINE).returncode
+        with open(err) as f:
+            lines = f.read().splitlines()
+        self.assertEqual(status, 1, lines)  # the game's own: it cannot open the display
+        self.assertEqual(lines, [NO_TOOLKIT + "; its cursors are kept and show once it does",
+                                 LOG_LINE, LOG_LINE, "cannot open the display"])
 
     def test_calls_from_other_threads_act_at_once(self):
         game = self.start_game()
