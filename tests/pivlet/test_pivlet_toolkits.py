@@ -164,7 +164,11 @@ class XlibTests(OtherToolkitCase):
         for options in (["--pid"], []):
             with self.subTest(options=options):
                 self.options = options
-                self.check_choose_leave_return_and_none(self.start_game())
+                game = self.start_game()
+                named = self.x.run(["xprop", "-id", str(game.xid), "_NET_WM_PID"],
+                                   capture_output=True, text=True, timeout=DEADLINE).stdout
+                self.assertEqual("= %d" % game.proc.pid in named, bool(options), named)
+                self.check_choose_leave_return_and_none(game)
 
     def test_refused_files_keep_the_slot(self):
         self.check_refused_files_keep_the_slot(self.start_game())
