@@ -8,9 +8,26 @@
 
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/XRes.h>
+#include <sys/types.h>
 
 namespace pivlet {
+
+// The X-Resource client-id query's types as libXRes.so.1 has them (X-Resource 1.2, stable
+// since 2011), declared here so that building the plug-in needs no X-Resource headers.
+struct XResClientIdSpec {
+  XID client;
+  unsigned int mask;
+};
+struct XResClientIdValue {
+  XResClientIdSpec spec;
+  long length;
+  void* value;
+};
+inline constexpr unsigned int kXResClientIdPidMask = 1U << 1;
+using XResQueryClientIdsFn = Status (*)(Display* display, long specCount, XResClientIdSpec* specs,
+                                        long* idCount, XResClientIdValue** ids);
+using XResGetClientPidFn = pid_t (*)(XResClientIdValue* id);
+using XResClientIdsDestroyFn = void (*)(long idCount, XResClientIdValue* ids);
 
 #define PIVLET_XLIB_FUNCTIONS(X) \
   X(XOpenDisplay)                \
@@ -41,8 +58,10 @@ struct X11Api {
 #define PIVLET_X11_MEMBER(name) decltype(&::name) name = nullptr;
   PIVLET_XLIB_FUNCTIONS(PIVLET_X11_MEMBER)
   PIVLET_XCURSOR_FUNCTIONS(PIVLET_X11_MEMBER)
-  PIVLET_XRES_FUNCTIONS(PIVLET_X11_MEMBER)
 #undef PIVLET_X11_MEMBER
+  XResQueryClientIdsFn XResQueryClientIds = nullptr;
+  XResGetClientPidFn XResGetClientPid = nullptr;
+  XResClientIdsDestroyFn XResClientIdsDestroy = nullptr;
   bool hasXRes = false;
 };
 

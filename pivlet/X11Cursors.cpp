@@ -191,7 +191,7 @@ bool X11Cursors::IsGameWindow(Window window, Atom pidAtom) {
   if (!m_api.hasXRes) {
     return false;
   }
-  XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
+  XResClientIdSpec spec{window, kXResClientIdPidMask};
   long idCount = 0;
   XResClientIdValue* ids = nullptr;
   if (m_api.XResQueryClientIds(m_display, 1, &spec, &idCount, &ids) != Success) {
