@@ -60,14 +60,17 @@ bool FindX11(Calls& calls) {
 }
 
 // SDL's cursor calls belong on its event-loop thread, so only a call there looks for it.
+// A connection opened while the game had no window yet goes once another toolkit is found.
 Toolkit FindToolkit(Calls& calls, bool onLoopThread) {
   if (onLoopThread) {
     if (std::unique_ptr<CursorBackend> sdl = FindSdlCursors()) {
+      calls.x11.reset();
       calls.cursors.Adopt(std::move(sdl));
       return Toolkit::kSdl;
     }
   }
   if (FindGtkInProcess()) {
+    calls.x11.reset();
     return Toolkit::kGtk;
   }
   if (FindX11(calls)) {
