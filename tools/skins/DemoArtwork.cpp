@@ -40,6 +40,16 @@ void VerticalGradient(cairo_t* cr, double top, double bottom, Colour from, Colou
   cairo_pattern_destroy(gradient);
 }
 
+// A rounded card with a gradient face and a gold rim, inset by one pixel in r.
+void Card(cairo_t* cr, Rect r, double inset, double radius, Colour top, Colour bottom) {
+  RoundedPath(cr, r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset, radius);
+  VerticalGradient(cr, r.y, r.y + r.height, top, bottom);
+  cairo_fill_preserve(cr);
+  SetColour(cr, kGold);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 // Text with a dark edge below it, so it reads over any part of the artwork.
 void ShadowedText(cairo_t* cr, std::string_view text, double cx, double y, double size,
                   double maxWidth, Colour colour) {
@@ -118,12 +128,7 @@ void DrawLink(cairo_t* cr, Rect where, int bandX, int bandY, bool high) {
 // Three cut gems on a dark card: the demo's little emblem beside the name.
 void DrawBanner(cairo_t* cr, Rect where, int bandX, int bandY) {
   PaintInBand(cr, where, bandX, bandY);
-  RoundedPath(cr, where.x + 2, where.y + 2, where.width - 4, where.height - 4, 10);
-  VerticalGradient(cr, where.y, where.y + where.height, {0.22, 0.12, 0.30}, {0.10, 0.05, 0.16});
-  cairo_fill_preserve(cr);
-  SetColour(cr, kGold);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  Card(cr, where, 2, 10, {0.22, 0.12, 0.30}, {0.10, 0.05, 0.16});
   const Colour gems[] = {{0.95, 0.25, 0.35}, {0.30, 0.85, 0.55}, {0.35, 0.60, 1.0}};
   for (int i = 0; i < 3; ++i) {
     const double cx = where.x + 45 + i * 40;
@@ -179,13 +184,8 @@ void PaintPanel(cairo_t* cr) {
   cairo_translate(cr, -screen::kPanel.x, -screen::kPanel.y);
   PaintBand(cr);  // under the rounded corners
   cairo_restore(cr);
-  RoundedPath(cr, 1, 1, width - 2, height - 2, 12);
   // Mid-light, so both colours of the already-subscribed text read over it with their edge.
-  VerticalGradient(cr, 0, height, {0.70, 0.75, 0.82}, {0.52, 0.58, 0.68});
-  cairo_fill_preserve(cr);
-  SetColour(cr, kGold);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  Card(cr, {0, 0, width, height}, 1, 12, {0.70, 0.75, 0.82}, {0.52, 0.58, 0.68});
   const double cx = width / 2.0;
   CentredText(cr, "Newsletter", cx, 22, 17, width - 20, kInk);
   CentredText(cr, "News of our next games, now and then", cx, 37, 9, width - 20,
@@ -199,12 +199,7 @@ void PaintPanel(cairo_t* cr) {
 // Once subscribed it lies over the panel's top, the sign-up box gone.
 void PaintBadge(cairo_t* cr, Rect at) {
   PaintPanel(cr);
-  RoundedPath(cr, at.x + 1, at.y + 1, at.width - 2, at.height - 2, 10);
-  VerticalGradient(cr, at.y, at.y + at.height, {0.25, 0.62, 0.32}, {0.10, 0.38, 0.16});
-  cairo_fill_preserve(cr);
-  SetColour(cr, kGold);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  Card(cr, at, 1, 10, {0.25, 0.62, 0.32}, {0.10, 0.38, 0.16});
   // A check mark.
   cairo_set_line_width(cr, 5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
