@@ -24,6 +24,7 @@
 #include "tools/skins/SkinDrawing.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
+#include "tools/vurpack/PreviewLikeness.h"
 #include "winlayer/Bitmap.h"
 #include "winlayer/Messages.h"
 
@@ -238,12 +239,18 @@ int Preview(const PreviewRequest& request) {
       return Fail("cannot write " + path.string());
     }
   }
+  // What the toolkit and the window manager add: the boxes, the dialog whole, the title.
+  SetDialogFlags(false, false, false);
+  const int boxes = WriteLikenesses(request.out, vur, PaintDialog, &error);
+  if (boxes < 0) return Fail(error);
   ReleaseBitmap(g_hGameBmpDc);
   ReleaseBitmap(g_hBmpDc);
   g_hGameBmpDc = nullptr;
   g_hBmpDc = nullptr;
-  std::printf("preview: %s: screen, 4 hovers, subscribed; dialog, 3 hovers; both zone maps\n",
-              request.out.c_str());
+  std::printf(
+      "preview: %s: screen, 4 hovers, subscribed; dialog, 3 hovers; both zone maps; "
+      "window title; dialog whole; %d message boxes (preview.json lists them)\n",
+      request.out.c_str(), boxes);
   return 0;
 }
 
