@@ -13,9 +13,20 @@ bool Resolve(void* library, const char* name, Function& function) {
   return symbol != nullptr;
 }
 
+// The OpenSSL flavour most systems carry, else the GnuTLS one that many Debian and Ubuntu
+// desktops carry alone: the same API under another name.
+void* OpenEither() {
+  for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4"}) {
+    // RTLD_LOCAL: its symbols serve this table only, never another library's lookups.
+    if (void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL)) {
+      return library;
+    }
+  }
+  return nullptr;
+}
+
 std::optional<CurlLibrary> Open() {
-  // RTLD_LOCAL: its symbols serve this table only, never another library's lookups.
-  void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+  void* library = OpenEither();
   if (library == nullptr) {
     return std::nullopt;
   }
