@@ -1,7 +1,14 @@
 # Helpers that register the three kinds of tests: GoogleTest unit tests (label "unit"),
 # Python process and GUI tests (label "process"), and libFuzzer targets (label "fuzz").
 
+# The launchers the tests bundle are this machine's build: vurpack check holds them to this
+# machine's C library, not to the oldest systems' (the portable tests check that).
+execute_process(COMMAND getconf GNU_LIBC_VERSION OUTPUT_VARIABLE vur_host_libc
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE "^glibc " "" vur_host_libc "${vur_host_libc}")
+
 set(VUR_TEST_ENV
+  "VURPACK_GLIBC_BASELINE=${vur_host_libc}"
   "VUR_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
   "VUR_LIB_DIR=${CMAKE_BINARY_DIR}/lib"
   "VUR_BUILD_DIR=${CMAKE_BINARY_DIR}"
