@@ -71,7 +71,7 @@ std::optional<Section> ReadSection(const ElfReader& r, const Layout& l, uint64_t
   return Section{static_cast<uint32_t>(*type), static_cast<uint32_t>(*link), *offset, *size};
 }
 
-std::optional<Layout> ReadLayout(const ElfReader& r, bool wide) {
+std::optional<Layout> ReadLayout(const ElfReader& r, size_t fileSize, bool wide) {
   Layout l;
   l.wide = wide;
   const auto table = r.Unsigned(wide ? 0x28 : 0x20, wide ? 8 : 4);
@@ -81,6 +81,11 @@ std::optional<Layout> ReadLayout(const ElfReader& r, bool wide) {
   l.sectionTable = *table;
   l.sectionEntrySize = *entrySize;
   l.sectionCount = *count;
+  // The whole table within the file, not only the fields read from it.
+  if (l.sectionTable > fileSize ||
+      (fileSize - l.sectionTable) / l.sectionEntrySize < l.sectionCount) {
+    return std::nullopt;
+  }
   return l;
 }
 
@@ -132,9 +137,9 @@ ElfVersionNeeds ReadElfVersionNeeds(std::span<const std::byte> file) {
     return result;
   }
   const ElfReader r(file, order == 2);
-  const auto layout = ReadLayout(r, elfClass == 2);
+  const auto layout = ReadLayout(r, file.size(), elfClass == 2);
   if (!layout) {
-    result.error = "its ELF header is cut short";
+    result.error = "its ELF header or section table is cut short";
     return result;
   }
   for (uint64_t i = 0; i < layout->sectionCount; ++i) {
