@@ -120,6 +120,51 @@ class Ceilings(unittest.TestCase):
                              r"2\.(1[0-7]|[0-9]) or later\n")
 
 
+class ToolkitCeilings(unittest.TestCase):
+    """The portable build's own compile flags refuse a call newer than the ceilings."""
+
+    CALLS = [
+        ("g_uri_is_valid", 'g_uri_is_valid("x:", G_URI_FLAGS_NONE, nullptr);'),  # GLib 2.66
+        ("gdk_window_move_to_rect", "gdk_window_move_to_rect(nullptr, nullptr, "
+         "GDK_GRAVITY_NORTH, GDK_GRAVITY_NORTH, GDK_ANCHOR_FLIP, 0, 0);"),  # GTK 3.24
+        ("pango_font_get_face", "pango_font_get_face(nullptr);"),  # Pango 1.46
+        ("gdk_pixbuf_init_modules", "gdk_pixbuf_init_modules(nullptr, nullptr);"),  # 2.40
+    ]
+
+    def setUp(self):
+        require_stage(self)
+        self.flags_file = os.path.join(PORTABLE, "build", "platform", "CMakeFiles",
+                                       "vur_platform.dir", "flags.make")
+        self.assertTrue(os.path.exists(self.flags_file), self.flags_file)
+
+    def compile(self, folder, body):
+        """g++ in the build userland with the flags the portable build gave the platform."""
+        flags = {}
+        with open(self.flags_file) as f:
+            for line in f:
+                name, _, value = line.partition(" = ")
+                flags[name.strip()] = value.strip()
+        probe = os.path.join(folder, "probe.cpp")
+        with open(probe, "w") as f:
+            f.write("#include <gtk/gtk.h>\n#include <gdk-pixbuf/gdk-pixbuf-io.h>\n"
+                    "int main() { %s return 0; }\n" % body)
+        command = "g++ %s %s -fsyntax-only %s $(pkg-config --cflags gtk+-3.0)" % (
+            flags["CXX_DEFINES"], flags["CXX_FLAGS"], probe)
+        return subprocess.run([IN_USERLAND, "--bind", folder,
+                               os.path.join(PORTABLE, "userland-build"), "--", "sh", "-c",
+                               command], capture_output=True, text=True, timeout=300)
+
+    def test_a_newer_call_is_an_error_an_older_one_is_not(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            older = self.compile(tmp, 'g_uri_parse_scheme("x:");')  # GLib 2.16
+            self.assertEqual(older.returncode, 0, older.stderr)
+            for name, call in self.CALLS:
+                with self.subTest(name):
+                    done = self.compile(tmp, call)
+                    self.assertNotEqual(done.returncode, 0)
+                    self.assertRegex(done.stderr, r"error: .*%s.*deprecated" % name)
+
+
 class InDebian11(xserver.XServerTestCase):
     """Programs of the stage run inside the run userland on this test's Xvfb."""
 
