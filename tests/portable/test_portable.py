@@ -30,6 +30,8 @@ LAUNCHER = os.path.join(STAGE, "lib", "vur", "vur")
 PLUGIN = os.path.join(STAGE, "lib", "libPivlet.so.1")
 VURPACK = os.path.join(STAGE, "bin", "vurpack")
 XFIXES = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "pivlet_xfixes")
+# Names of the C++ runtime and the unwinder, which stay inside.
+RUNTIME_PREFIXES = ("_ZSt", "_ZNSt", "_ZNKSt", "__cxa", "__gxx", "_Unwind")
 PLAY = (350, 405)
 PANEL_BUTTON = (570, 412)
 
@@ -93,8 +95,7 @@ class Ceilings(unittest.TestCase):
                 needed = libraries_needed(path)
                 self.assertNotIn("libstdc++.so.6", needed)
                 self.assertNotIn("libgcc_s.so.1", needed)
-                runtime = [s for s in defined_exports(path)
-                           if s.startswith(("_ZSt", "_ZNSt", "_ZNKSt", "__cxa", "__gxx", "_Unwind"))]
+                runtime = [s for s in defined_exports(path) if s.startswith(RUNTIME_PREFIXES)]
                 self.assertEqual(runtime, [])
         self.assertEqual(sorted(defined_exports(PLUGIN)), ["InitializeCursor", "SetCurrentCursor"])
 

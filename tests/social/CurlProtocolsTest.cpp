@@ -22,6 +22,12 @@ struct FakeCurl {
 };
 FakeCurl g_fake;
 
+// libcurl's own signature, an enum before the "...": libcurl reads its arguments the same
+// way, so clang's warning about the enum's promotion says nothing of use here.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
 CURLcode FakeSetopt(CURL*, CURLoption option, ...) {
   va_list args;
   va_start(args, option);
@@ -36,6 +42,9 @@ CURLcode FakeSetopt(CURL*, CURLoption option, ...) {
   va_end(args);
   return answer;
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 TEST(CurlProtocols, TextOnNewLibrariesMaskOnOldOnesNeverNone) {
   struct Case {
