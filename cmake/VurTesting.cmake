@@ -8,14 +8,14 @@ execute_process(COMMAND getconf GNU_LIBC_VERSION OUTPUT_VARIABLE vur_host_libc
 string(REGEX REPLACE "^glibc " "" vur_host_libc "${vur_host_libc}")
 
 set(VUR_TEST_ENV
-  "VURPACK_GLIBC_BASELINE=${vur_host_libc}"
   "VUR_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
   "VUR_LIB_DIR=${CMAKE_BINARY_DIR}/lib"
   "VUR_BUILD_DIR=${CMAKE_BINARY_DIR}"
   "VUR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   "PYTHONPATH=${CMAKE_SOURCE_DIR}/tests"
   "GSETTINGS_BACKEND=memory"
-  "NO_AT_BRIDGE=1")
+  "NO_AT_BRIDGE=1"
+  "VURPACK_GLIBC_BASELINE=${vur_host_libc}")
 
 # vur_add_unit_test(NAME src... [LIBS lib...])
 function(vur_add_unit_test name)
