@@ -195,7 +195,9 @@ class DamagedBundleTest(unittest.TestCase):
     def test_good_bundle_passes_strict(self):
         done = vurpack("check", self.good, "--strict")
         self.assertEqual((done.returncode, done.stderr), (0, ""))
-        self.assertEqual(done.stdout, "ok: %s (0 warnings)\n" % self.good)
+        self.assertRegex(done.stdout, r"\Anote: %s/Contents/MacOS/vur: needs the GNU C library "
+                         r"[0-9.]+ or later\n" % re.escape(self.good))
+        self.assertTrue(done.stdout.endswith("ok: %s (0 warnings)\n" % self.good), done.stdout)
 
 
 class KeyTextTest(unittest.TestCase):

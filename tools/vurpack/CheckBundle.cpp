@@ -15,6 +15,7 @@
 #include "platform/BundlePath.h"
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
+#include "tools/vurpack/CheckCLibrary.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
 #include "tools/vurpack/InterfaceFileScan.h"
@@ -71,6 +72,9 @@ void CheckLauncher(const Paths& p, Findings& f) {
     f.Error(p.launcher, "missing", "there is no launcher to open the bundle with");
   } else if (access(p.launcher.c_str(), X_OK) != 0) {
     f.Error(p.launcher, "not executable", "the bundle does not open");
+  } else {
+    CheckCLibrary(p.launcher,
+                  [&f](const std::string& w, const std::string& m) { f.Warning(w, m); });
   }
 }
 
