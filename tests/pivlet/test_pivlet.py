@@ -773,8 +773,9 @@ class ExportTests(unittest.TestCase):
         out = subprocess.run(["readelf", "-d", PLUGIN], capture_output=True, text=True,
                              check=True).stdout
         needed = {l.split("[", 1)[1].rstrip("]") for l in out.splitlines() if "(NEEDED)" in l}
+        # The dynamic loader is named where the C++ runtime inside uses thread-local storage.
         allowed = {"libc.so.6", "libm.so.6", "libdl.so.2", "libpthread.so.0", "librt.so.1",
-                   "libgcc_s.so.1", "libstdc++.so.6", "libglib-2.0.so.0",
+                   "ld-linux-x86-64.so.2", "libgcc_s.so.1", "libstdc++.so.6", "libglib-2.0.so.0",
                    "libgobject-2.0.so.0", "libgdk_pixbuf-2.0.so.0"}
         self.assertIn("libgdk_pixbuf-2.0.so.0", needed, out)
         self.assertLessEqual(needed, allowed, out)
