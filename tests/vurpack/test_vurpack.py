@@ -12,7 +12,7 @@ from harness import bundle, png
 BIN = os.environ["VUR_BIN_DIR"]
 FIXTURES = os.path.join(os.environ["VUR_SOURCE_DIR"], "tests", "fixtures")
 VURPACK = os.path.join(BIN, "vurpack")
-KEY = "123456789"  # three key bytes: a key of another length cannot open it
+KEY = "123045067"  # three key bytes: a key of another length cannot open it
 MASK = "0123456789abcdef"
 SCREEN_KEYS = bundle.SCREEN_KEYS
 
