@@ -37,14 +37,18 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+void Findings::Add(const char* kind, const std::string& line) {
+  m_lines.push_back(kind + Escaped(line));
+  if (m_print) std::fprintf(stderr, "%s\n", m_lines.back().c_str());
+}
+
 void Findings::Error(const std::string& where, const std::string& what, const std::string& seen) {
-  const std::string line = where + ": " + what + (seen.empty() ? "" : ": " + seen);
-  std::fprintf(stderr, "error: %s\n", Escaped(line).c_str());
+  Add("error: ", where + ": " + what + (seen.empty() ? "" : ": " + seen));
   ++m_errors;
 }
 
 void Findings::Warning(const std::string& where, const std::string& what) {
-  std::fprintf(stderr, "warning: %s\n", Escaped(where + ": " + what).c_str());
+  Add("warning: ", where + ": " + what);
   ++m_warnings;
 }
 

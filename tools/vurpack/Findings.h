@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vurpack {
 
@@ -16,9 +17,12 @@ std::string Escaped(std::string_view text);
 
 class Findings {
  public:
+  // print false: the lines are only kept, for a report of its own (inspect's JSON).
+  explicit Findings(bool print = true) : m_print(print) {}
   // seen, when given, says what the player meets and follows what is wrong.
   void Error(const std::string& where, const std::string& what, const std::string& seen = "");
   void Warning(const std::string& where, const std::string& what);
+  const std::vector<std::string>& lines() const { return m_lines; }  // "error: ...", escaped
   int errors() const { return m_errors; }
   int warnings() const { return m_warnings; }
   // No error, and under strict no warning either.
@@ -28,6 +32,10 @@ class Findings {
                  const std::string& outcome) const;
 
  private:
+  void Add(const char* kind, const std::string& line);
+
+  bool m_print;
+  std::vector<std::string> m_lines;
   int m_errors = 0;
   int m_warnings = 0;
 };

@@ -58,13 +58,12 @@ void CheckLinked(const std::string& path, const std::string& what, const std::st
 
 void CheckPictures(const PublisherFiles& files, Findings& findings) {
   for (const PictureFile& picture : files.pictures) {
-    const std::string item = "[pictures] " + picture.which;
     if (!picture.given) {
       if (!files.launchAtOnce)
         findings.Error(picture.where, "no " + picture.which + " picture", Lacks(picture.which));
       continue;
     }
-    const std::string named = picture.path.empty() ? item : picture.path;
+    const std::string named = picture.path.empty() ? "the " + picture.which + " picture" : picture.path;
     const PictureProbe& probe = picture.probe;
     if (probe.tooLarge) {
       findings.Error(picture.where, named + " is " + TooLargeText(probe),
@@ -78,9 +77,9 @@ void CheckPictures(const PublisherFiles& files, Findings& findings) {
                (probe.width < picture.width || probe.height < picture.height)) {
       // Larger is fine: the screen cuts from the top-left corner.
       findings.Error(picture.where,
-                     named + " is " + Size(probe.width, probe.height) + "; the " + picture.which +
-                         " picture must be at least " + Size(picture.width, picture.height),
-                     "the screen cuts its pieces from fixed places of a picture of that size");
+                     named + " is " + Size(probe.width, probe.height) + ", smaller than the " +
+                         Size(picture.width, picture.height) + " the screen is drawn for",
+                     "the screen cuts its pieces from fixed places of a picture that size");
     }
   }
 }
