@@ -55,7 +55,8 @@ std::optional<Game> ResolveGame(std::string path, std::string* error) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   struct stat given;
   if (lstat(path.c_str(), &given) != 0) {
-    *error = "game " + path + (errno == ENOENT ? " does not exist" : ": " + std::string(std::strerror(errno)));
+    *error = "game " + path +
+             (errno == ENOENT ? " does not exist" : ": " + std::string(std::strerror(errno)));
     return std::nullopt;
   }
   std::string why;

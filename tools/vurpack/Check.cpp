@@ -36,7 +36,8 @@ int CheckManifest(const std::string& manifestPath, bool strict) {
   if (!manifest) {
     // The loader's error starts with the file (and line) it is about.
     const size_t split = error.find(": ");
-    findings.Error(error.substr(0, split), split == std::string::npos ? "" : error.substr(split + 2));
+    findings.Error(error.substr(0, split),
+                   split == std::string::npos ? "" : error.substr(split + 2));
     return 1;
   }
   RunPublisherChecks(FilesOfManifest(*manifest), findings);

@@ -5,8 +5,8 @@
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
 #include "tools/vurpack/Findings.h"
-#include "tools/vurpack/PublisherCheck.h"
 #include "tools/vurpack/Json.h"
+#include "tools/vurpack/PublisherCheck.h"
 
 namespace vurpack {
 

@@ -19,7 +19,8 @@ constexpr const char* kWhatAKeyTextIs =
 std::string FormProblem(const std::string& keyText) {
   if (keyText.empty()) return "is empty";
   if (keyText.size() % 3 != 0) {
-    return "is " + std::to_string(keyText.size()) + " characters, not a whole number of groups "
+    return "is " + std::to_string(keyText.size()) +
+           " characters, not a whole number of groups "
            "of three";
   }
   for (size_t start = 0; start < keyText.size(); start += 3) {

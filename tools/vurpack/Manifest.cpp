@@ -179,8 +179,8 @@ class Reader {
       return FailIn(where, "is not valid UTF-8 (save the strings file as UTF-8)");
     }
     if (units->size() > product::kMaxTableEntry) {
-      return FailIn(where, "is " + std::to_string(units->size()) +
-                               " UTF-16 units, over the 2047-unit limit");
+      return FailIn(
+          where, "is " + std::to_string(units->size()) + " UTF-16 units, over the 2047-unit limit");
     }
     const std::u16string key = units->substr(0, units->find(u'='));
     if (!platform::Utf16ToMacRoman(key)) {
@@ -256,8 +256,9 @@ class Reader {
       return MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
     }
     const GText base(g_path_get_basename(file.c_str()));
-    return ToMacRoman(base.get(), picture->where, std::string("[pictures] ") + fileKey + " file name",
-                      kMaxNarrowText, &picture->name);
+    return ToMacRoman(base.get(), picture->where,
+                      std::string("[pictures] ") + fileKey + " file name", kMaxNarrowText,
+                      &picture->name);
   }
 
  private:
@@ -293,9 +294,9 @@ bool CheckKnownKeys(GKeyFile* file, Reader& reader) {
     for (char** key = keys.get(); key != nullptr && *key != nullptr; ++key) {
       if (found->second.count(*key) == 0) {
         const std::vector<std::string_view> keys(found->second.begin(), found->second.end());
-        return reader.FailAt(*group, *key,
-                             std::string("unknown key [") + *group + "] " + *key +
-                                 DidYouMean(*key, keys));
+        return reader.FailAt(
+            *group, *key,
+            std::string("unknown key [") + *group + "] " + *key + DidYouMean(*key, keys));
       }
     }
   }
@@ -357,7 +358,7 @@ std::optional<Manifest> LoadManifest(const std::string& path, std::string* error
   manifest.subscribeWhere = lines->Where("product", "subscribe_url");
   manifest.tellAFriendWhere = lines->Where("product", "tell_a_friend_url");
   manifest.stringsWhere = lines->Line("strings", "file") != 0 ? lines->Where("strings", "file")
-                                                               : lines->Where("strings", "name");
+                                                              : lines->Where("strings", "name");
   if (!CheckKnownKeys(file.get(), reader) || !ReadProduct(reader, &manifest) ||
       !ReadStrings(reader, &manifest) || !reader.Picture("lower", "lower_name", &manifest.lower) ||
       !reader.Picture("upper", "upper_name", &manifest.upper)) {

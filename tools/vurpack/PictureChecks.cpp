@@ -50,8 +50,10 @@ void CheckLinked(const std::string& path, const std::string& what, const std::st
   const std::string realFolder = RealPath(folder);
   // Only a link on the way: a path the publisher wrote out in full is what they meant.
   if (real.empty() || realFolder.empty() || real == lexical || IsInside(real, realFolder)) return;
-  findings.Warning(path, what + " is reached through a link that leads out of the product folder "
-                                "(" + realFolder + "): what is packed is " + real);
+  findings.Warning(path, what +
+                             " is reached through a link that leads out of the product folder "
+                             "(" +
+                             realFolder + "): what is packed is " + real);
 }
 
 }  // namespace
@@ -63,7 +65,8 @@ void CheckPictures(const PublisherFiles& files, Findings& findings) {
         findings.Error(picture.where, "no " + picture.which + " picture", Lacks(picture.which));
       continue;
     }
-    const std::string named = picture.path.empty() ? "the " + picture.which + " picture" : picture.path;
+    const std::string named =
+        picture.path.empty() ? "the " + picture.which + " picture" : picture.path;
     const PictureProbe& probe = picture.probe;
     if (probe.tooLarge) {
       findings.Error(picture.where, named + " is " + TooLargeText(probe),

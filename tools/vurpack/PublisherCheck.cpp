@@ -19,8 +19,8 @@ constexpr int kLowerWidth = 700, kLowerHeight = 397;
 constexpr int kUpperWidth = 700, kUpperHeight = 300;
 
 constexpr std::array kChecks = {
-    &CheckEntryForms,  &CheckDuplicateKeys, &CheckUnknownKeys,        &CheckRequiredKeys,
-    &CheckPictures,    &CheckLinkedFiles,   &CheckPlainHttpTemplates,
+    &CheckEntryForms, &CheckDuplicateKeys, &CheckUnknownKeys,        &CheckRequiredKeys,
+    &CheckPictures,   &CheckLinkedFiles,   &CheckPlainHttpTemplates,
 };
 
 PictureFile FromSource(const char* which, const PictureSource& source, int width, int height) {

@@ -23,7 +23,7 @@ struct PictureFile {
   std::string where;  // the manifest line naming it, or the container
   bool given = false;
   PictureProbe probe;
-  int width = 0;     // the size the screen is drawn for
+  int width = 0;  // the size the screen is drawn for
   int height = 0;
   std::string path;  // the file the manifest names, resolved; "" from a container
 };
@@ -35,11 +35,11 @@ struct TemplateText {
 };
 
 struct PublisherFiles {
-  std::string subject;       // the manifest or the container, for the summary line
-  std::string folder;        // the product folder; "" from a container
+  std::string subject;        // the manifest or the container, for the summary line
+  std::string folder;         // the product folder; "" from a container
   bool launchAtOnce = false;  // the start screen is never shown
-  std::string stringsWhere;  // where a missing entry is reported
-  std::string stringsPath;   // the strings file, resolved; "" when none or from a container
+  std::string stringsWhere;   // where a missing entry is reported
+  std::string stringsPath;    // the strings file, resolved; "" when none or from a container
   std::vector<EntryText> entries;
   std::vector<PictureFile> pictures;
   std::vector<TemplateText> templates;

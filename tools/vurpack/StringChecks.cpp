@@ -36,8 +36,8 @@ std::string Trimmed(const std::string& text) {
 }
 
 bool HasOuterSpace(const std::string& key) {
-  return !key.empty() && (key.find_first_of(kBlank) == 0 ||
-                          key.find_last_of(kBlank) == key.size() - 1);
+  return !key.empty() &&
+         (key.find_first_of(kBlank) == 0 || key.find_last_of(kBlank) == key.size() - 1);
 }
 
 std::vector<std::string_view> KnownKeys() {
@@ -60,9 +60,9 @@ void CheckEntryForms(const PublisherFiles& files, Findings& findings) {
       continue;
     }
     if (HasOuterSpace(split.key)) {
-      const std::string corrected = Trimmed(split.key) + "=" + split.value.substr(
-                                        std::min(split.value.find_first_not_of(kBlank),
-                                                 split.value.size()));
+      const std::string corrected =
+          Trimmed(split.key) + "=" +
+          split.value.substr(std::min(split.value.find_first_not_of(kBlank), split.value.size()));
       findings.Error(entry.where,
                      "space around \"=\": the key is " + Quoted(split.key) +
                          ", which the launcher never looks up",

@@ -231,8 +231,8 @@ int main(int argc, char** argv) {
   }
   const auto found = Helps().find(command);
   if (found == Helps().end()) {
-    return Usage(command, command.empty() ? "no command given"
-                                          : "unknown command \"" + command + "\"");
+    return Usage(command,
+                 command.empty() ? "no command given" : "unknown command \"" + command + "\"");
   }
   if (AsksForHelp(args)) {
     std::printf("usage: %s\n\n%s", found->second.usage, found->second.text);
