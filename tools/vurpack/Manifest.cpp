@@ -57,11 +57,6 @@ class Reader {
   Reader(GKeyFile* file, std::string folder, const ManifestLines& lines, std::string* error)
       : m_file(file), m_folder(std::move(folder)), m_lines(lines), m_error(error) {}
 
-  bool Fail(const std::string& what) {
-    *m_error = m_lines.path() + ": " + what;
-    return false;
-  }
-
   // A fault of one item: the manifest's line that gives it.
   bool FailAt(const std::string& group, const std::string& key, const std::string& what) {
     *m_error = m_lines.Where(group, key) + ": " + what;
@@ -284,8 +279,9 @@ bool CheckKnownKeys(GKeyFile* file, Reader& reader) {
     if (found == known.end()) {
       std::vector<std::string_view> groups;
       for (const auto& entry : known) groups.push_back(entry.first);
-      return reader.Fail(std::string("unknown group [") + *group + "]" +
-                         DidYouMean(*group, groups, "[", "]"));
+      return reader.FailAt(
+          *group, "",
+          std::string("unknown group [") + *group + "]" + DidYouMean(*group, groups, "[", "]"));
     }
     if (found->first == "entries") {
       continue;

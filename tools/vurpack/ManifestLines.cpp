@@ -58,6 +58,7 @@ std::optional<ManifestLines> ScanManifestLines(const std::string& path, const st
         return std::nullopt;
       }
       group = line.substr(1, line.size() - 2);
+      lines.m_keys.emplace(std::make_pair(group, std::string()), number);
       continue;
     }
     const size_t equals = line.find('=');

@@ -14,7 +14,8 @@ namespace vurpack {
 
 class ManifestLines {
  public:
-  // The line of key in group (its first, when given twice), or 0 when it is not there.
+  // The line of key in group, or 0 when it is not there; key "" gives the group's own
+  // line (its first, when the group is opened twice).
   int Line(const std::string& group, const std::string& key) const;
   // path:LINE for key in group, or path alone when it is not there.
   std::string Where(const std::string& group, const std::string& key) const;
