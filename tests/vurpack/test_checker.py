@@ -15,6 +15,7 @@ from harness import png
 BIN = os.environ["VUR_BIN_DIR"]
 BUILD = os.path.dirname(BIN)
 DEMO_BUNDLE = os.path.join(BUILD, "demo", "Demo")
+DEMO_MANIFEST = os.path.join(BUILD, "demo", "product", "demo.manifest")
 
 
 def vurpack(*args):
@@ -214,9 +215,11 @@ class CheckerTest(unittest.TestCase):
 
     @unittest.skipUnless(os.path.isdir(DEMO_BUNDLE), "the demo bundle is not built")
     def test_the_demo_passes_with_no_warning(self):
-        done = vurpack("check", DEMO_BUNDLE, "--strict")
-        self.assertEqual((done.returncode, done.stderr), (0, ""))
-        self.assertEqual(done.stdout, "ok: %s (0 warnings)\n" % DEMO_BUNDLE)
+        for source in (DEMO_BUNDLE, DEMO_MANIFEST):
+            with self.subTest(source):
+                done = vurpack("check", source, "--strict")
+                self.assertEqual((done.returncode, done.stderr), (0, ""))
+                self.assertEqual(done.stdout, "ok: %s (0 warnings)\n" % source)
 
     def test_check_of_a_container_names_its_entries(self):
         p = Product(self.root)
