@@ -35,6 +35,12 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
 }
 
+// Without its leading blanks: a value's trailing ones show nowhere and may be meant.
+std::string WithoutLeadingBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(kBlank);
+  return first == std::string::npos ? "" : text.substr(first);
+}
+
 bool HasOuterSpace(const std::string& key) {
   return !key.empty() &&
          (key.find_first_of(kBlank) == 0 || key.find_last_of(kBlank) == key.size() - 1);
@@ -60,9 +66,7 @@ void CheckEntryForms(const PublisherFiles& files, Findings& findings) {
       continue;
     }
     if (HasOuterSpace(split.key)) {
-      const std::string corrected =
-          Trimmed(split.key) + "=" +
-          split.value.substr(std::min(split.value.find_first_not_of(kBlank), split.value.size()));
+      const std::string corrected = Trimmed(split.key) + "=" + WithoutLeadingBlanks(split.value);
       findings.Error(entry.where,
                      "space around \"=\": the key is " + Quoted(split.key) +
                          ", which the launcher never looks up",
@@ -71,10 +75,11 @@ void CheckEntryForms(const PublisherFiles& files, Findings& findings) {
     }
     const StringKey* known = FindStringKey(split.key);
     if (known != nullptr && !split.value.empty() && split.value.find_first_of(kBlank) == 0) {
-      findings.Warning(entry.where, "the text of " + Quoted(split.key) +
-                                        " starts with a space, which shows on the screen; "
-                                        "if it is not meant, write " +
-                                        Quoted(split.key + "=" + Trimmed(split.value)));
+      findings.Warning(entry.where,
+                       "the text of " + Quoted(split.key) +
+                           " starts with a space, which shows on the screen; "
+                           "if it is not meant, write " +
+                           Quoted(split.key + "=" + WithoutLeadingBlanks(split.value)));
     }
     if (known == nullptr || !split.value.empty()) continue;
     const std::string shows = std::string(known->where) + ": " + std::string(known->meaning);
