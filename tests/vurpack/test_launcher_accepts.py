@@ -7,7 +7,7 @@ import unittest
 from harness import bundle
 
 FIXTURES = os.path.join(os.environ["VUR_SOURCE_DIR"], "tests", "fixtures")
-KEY = "123456789"
+KEY = "123045067"
 
 
 class LauncherAcceptsTest(unittest.TestCase):

@@ -25,6 +25,7 @@
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
 #include "tools/vurpack/PreviewLikeness.h"
+#include "tools/vurpack/PublisherCheck.h"
 #include "winlayer/Bitmap.h"
 #include "winlayer/Messages.h"
 
@@ -35,7 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A manifest is previewed through a container built for this key text alone.
-constexpr const char* kPreviewKey = "101202303";
+constexpr const char* kPreviewKey = "101202203";
 constexpr const char* kPreviewMask = "0000000000000000";
 
 int Fail(const std::string& what) {
@@ -223,6 +224,7 @@ int Preview(const PreviewRequest& request) {
   // The settings object ends the process on a container it cannot read; say why first.
   const ContainerReport report = ReportContainer(source.container, source.keyText);
   if (!report.accepted) return Fail(source.container + ": " + report.error);
+  if (!PreviewSourcePasses(request, source.container, source.keyText)) return 1;
   std::error_code code;
   fs::create_directories(request.out, code);
   if (!fs::is_directory(request.out, code)) return Fail("cannot make the folder " + request.out);
