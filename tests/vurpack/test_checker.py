@@ -5,6 +5,7 @@ product and run through build, bundle, check and preview alike, with the exit st
 the FILE:LINE its line names; warnings pass unless --strict. A clean product and the demo
 pass with no warning."""
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -219,7 +220,9 @@ class CheckerTest(unittest.TestCase):
             with self.subTest(source):
                 done = vurpack("check", source, "--strict")
                 self.assertEqual((done.returncode, done.stderr), (0, ""))
-                self.assertEqual(done.stdout, "ok: %s (0 warnings)\n" % source)
+                # A bundle's check first notes the C library its launcher needs.
+                self.assertRegex(done.stdout, r"(\Anote: [^\n]*: needs the GNU C library [0-9.]+ "
+                                 r"or later\n)?ok: %s \(0 warnings\)\n\Z" % re.escape(source))
 
     def test_check_of_a_container_names_its_entries(self):
         p = Product(self.root)
