@@ -88,6 +88,10 @@ class GuideTest(unittest.TestCase):
         self.assertIn("ok: ../LanternMoth (0 warnings)", self.guide.stdout)
         with open(os.path.join(self.bundle, "Contents", "Resources", ".cfg.txt")) as f:
             self.assertEqual(f.read(), "208116053071149\n/Contents/MacOS/moth-game\nmoth-game\n")
+        # The edit renames the product alone; the string table keeps its own name.
+        with open(os.path.join(self.dir, "lantern-moth", "manifest.ini")) as f:
+            names = [line for line in f.read().splitlines() if line.startswith("name=")]
+        self.assertEqual(names, ["name=Lantern Moth", "name=MyGameStrings"])
 
     def test_desktop_entry_validates(self):
         entry = os.path.join(self.bundle, "lantern-moth.desktop")
