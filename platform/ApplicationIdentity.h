@@ -8,7 +8,7 @@ namespace platform {
 
 // After the toolkit has started (it sets the class from the program name as it starts)
 // and before the first window: the program name (WM_CLASS instance and Wayland app id)
-// and the WM_CLASS class of every window made afterwards.
+// and the WM_CLASS class of every window made afterwards and of the client leader.
 void SetApplicationIdentity(const std::string& applicationId, const std::string& windowClass);
 
 // After the toolkit has started: the icon of every window made from now on, read from a

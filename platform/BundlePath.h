@@ -19,7 +19,8 @@ inline constexpr const char* kConfigurationFile = ".cfg.txt";
 inline constexpr const char* kInterfaceFile = "VUR.ui";
 inline constexpr const char* kContainerFolder = "vur_mac";
 inline constexpr const char* kContainerFile = "vur_mac/vur.vur";
-inline constexpr const char* kIconFile = "vur_mac/icon.png";  // optional
+inline constexpr const char* kIconFile = "vur_mac/icon.png";         // optional
+inline constexpr const char* kApplicationIdFile = "vur_mac/app-id";  // optional
 
 // <bundle>/Contents/Resources
 std::string ResourcesPath();

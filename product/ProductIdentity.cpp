@@ -1,8 +1,10 @@
 #include "product/ProductIdentity.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/BundlePath.h"
+#include "product/ApplicationId.h"
 
 namespace product {
 
@@ -49,6 +51,12 @@ Identity IdentityOf(const std::u16string* productName) {
     identity.windowClass += capitalised;
   }
   if (identity.applicationId.empty()) return {"vur", "Vur"};
+  return identity;
+}
+
+Identity BundleIdentity(const std::u16string* productName) {
+  Identity identity = IdentityOf(productName);
+  if (auto id = BundleApplicationId()) identity.applicationId = std::move(*id);
   return identity;
 }
 

@@ -16,6 +16,10 @@ struct Identity {
 // no such character (or no name) gives the launcher's own identity, "vur" and "Vur".
 Identity IdentityOf(const std::u16string* productName);
 
+// IdentityOf, with the bundle's own application id (vur_mac/app-id) in place of the made
+// one when the bundle has a valid one: what the launcher's windows carry.
+Identity BundleIdentity(const std::u16string* productName);
+
 // The optional icon file beside the container: <Resources>/vur_mac/icon.png.
 std::string BundleIconPath();
 

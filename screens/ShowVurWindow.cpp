@@ -53,7 +53,7 @@ bool ShowVurWindow(Vur* vur) {
   // The window carries the product's own name and icon, so the desktop can tell the
   // bundles apart and match the bundle's .desktop entry (after the toolkit's start,
   // which sets the class from the program name).
-  const product::Identity identity = product::IdentityOf(vur->m_cfProductName.get());
+  const product::Identity identity = product::BundleIdentity(vur->m_cfProductName.get());
   platform::SetApplicationIdentity(identity.applicationId, identity.windowClass);
   platform::SetDefaultWindowIcon(product::BundleIconPath());
 

@@ -30,11 +30,15 @@ const std::map<std::string, CommandHelp>& Helps() {
         "key has 1, 2, 4 or 8 bytes. --mask fixes the 8 mask bytes for reproducible builds.\n"}},
       {"bundle",
        {"vurpack bundle MANIFEST KEYTEXT --game PATH --out DIR [--icon PNG]\n"
-        "               [--launcher FILE] [--ui FILE] [--mask HEX16]",
+        "               [--app-id ID] [--launcher FILE] [--ui FILE] [--mask HEX16]",
         "Makes the whole bundle folder DIR (it must not exist): Contents/MacOS/vur, the\n"
         "game (an executable file or a <Name>.app folder), Contents/Resources/.cfg.txt,\n"
         "VUR.ui, vur_mac/vur.vur, the icon as vur_mac/icon.png, and <id>.desktop. The\n"
-        "launcher and VUR.ui come from beside vurpack unless --launcher / --ui name them.\n"}},
+        "launcher and VUR.ui come from beside vurpack unless --launcher / --ui name them.\n"
+        "--app-id names the product reverse-DNS (com.example.Game): the entry is <ID>.desktop,\n"
+        "<ID>.metainfo.xml is its AppStream metainfo, vur_mac/app-id gives the launcher its\n"
+        "Wayland app id, and the icon goes into Contents/Resources/icons/hicolor in 48, 64,\n"
+        "128 and 256 pixels (the sizes not larger than the picture).\n"}},
       {"check",
        {"vurpack check BUNDLE [--strict]\n"
         "vurpack check CONTAINER KEYTEXT [--strict]",
@@ -134,6 +138,7 @@ int RunBundle(std::vector<std::string> args) {
   std::optional<std::string> game, out;
   if (!TakeOption(args, "--game", &game) || !TakeOption(args, "--out", &out) ||
       !TakeOption(args, "--icon", &request.icon) ||
+      !TakeOption(args, "--app-id", &request.applicationId) ||
       !TakeOption(args, "--launcher", &request.launcher) ||
       !TakeOption(args, "--ui", &request.interfaceFile) ||
       !TakeOption(args, "--mask", &request.maskHex) || !game || !out || args.size() != 2 ||
