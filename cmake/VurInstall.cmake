@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 # cmake --install lays out (under the prefix, /usr/local unless told otherwise):
 #   bin/vurpack                      the publisher's tool
 #   lib/vur/vur                      the launcher; vurpack copies it into bundles from here

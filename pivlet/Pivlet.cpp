@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The cursor plug-in a game loads into its own process: Windows cursor files go into sixteen
 // numbered slots, one slot's cursor shows over the game's content, and the cursor is taken
 // away while the pointer is outside the content's tracking rectangle.

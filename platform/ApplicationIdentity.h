@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // How the desktop tells the launcher's windows apart from other programs': the program
 // name and class (WM_CLASS on X11, the app id on Wayland) and the windows' icon.
 #pragma once

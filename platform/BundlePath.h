@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Where the launcher's bundle lies: the running program sits in <B>/Contents/MacOS/,
 // so the bundle is <B>; a program anywhere else takes its own folder as the bundle.
 #pragma once

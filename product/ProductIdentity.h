@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The identity a product's windows carry on the desktop: an application id (the program
 // name behind WM_CLASS's instance part and the Wayland app id, and the .desktop entry's
 // file name) and a window class, both made from the product name, plus the bundle's icon.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Opening the start screen: the window from the interface file, the two skin pictures
 // decoded from a second load of the container, the band composed in place, the sign-up
 // box, then the application event loop until the screen is closed. Only what the first

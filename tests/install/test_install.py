@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """What cmake --install lays out, used as a publisher and a player would: installed into a
 temporary prefix without root, the installed vurpack packs the demo product's container,
 a bundle is put together from the installed launcher and interface file, and the

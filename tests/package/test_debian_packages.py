@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The three Debian packages scripts/build-deb makes of the stage named by VUR_DEB_STAGE
 (scripts/run-tests sets it to the stage it built): lintian finds no error and no warning
 on any of them, and each holds what its kind of package must (the library's ldconfig

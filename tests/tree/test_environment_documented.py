@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Every environment variable the programs (getenv) and the scripts (${NAME:-...},
 ${NAME:+...}) read is named in the README, so a user can find what changes their
 behaviour. The tests' own probes (under tests/) are theirs alone and not counted."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The publisher's road as docs/publishing.md writes it: its command block run as it
 stands (init, two texts edited, bundle around a small game, check --strict, preview),
 then the bundle run under a private X server where Play starts that game; the preview

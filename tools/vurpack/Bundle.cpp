@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack bundle: a manifest, a key text and a game in, a whole bundle folder out: the
 // launcher, the interface file, the launch configuration, the container, the game, and a
 // .desktop entry. The folder is made under a temporary name and renamed at the end, so a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack check BUNDLE: the launcher's start-up walked step by step, in its own order,
 // over a bundle folder: the launcher, .cfg.txt, the container, the interface file, the
 // game. Each fault is one line naming the file (and line), what is wrong and what the

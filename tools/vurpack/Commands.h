@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The commands of vurpack; each returns the process's exit status.
 #pragma once
 

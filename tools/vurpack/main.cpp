@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack: the publisher's tool, from a starting product to a checked, shipped bundle.
 #include <cstdio>
 #include <cstring>
