@@ -48,16 +48,27 @@ bool IsApplicationId(std::string_view id, std::string* why) {
   return true;
 }
 
-std::optional<std::string> BundleApplicationId() {
+std::optional<std::string> ApplicationIdInFile(const std::string& path, std::string* why) {
   // Far more than any id: a larger file is not ours.
   constexpr size_t kMaxFileBytes = 1024;
-  const auto bytes = platform::ReadRegularFile(
-      platform::ResourcesPath() + "/" + platform::kApplicationIdFile, kMaxFileBytes);
-  if (!bytes) return std::nullopt;
+  platform::RegularFileError error = platform::RegularFileError::kNone;
+  const auto bytes = platform::ReadRegularFile(path, kMaxFileBytes, &error);
+  if (!bytes) {
+    if (why != nullptr) *why = platform::Describe(error);
+    return std::nullopt;
+  }
   std::string id(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   if (!id.empty() && id.back() == '\n') id.pop_back();
-  if (!IsApplicationId(id)) return std::nullopt;
+  std::string invalid;
+  if (!IsApplicationId(id, &invalid)) {
+    if (why != nullptr) *why = "not an application id (" + invalid + ")";
+    return std::nullopt;
+  }
   return id;
+}
+
+std::optional<std::string> BundleApplicationId() {
+  return ApplicationIdInFile(platform::ResourcesPath() + "/" + platform::kApplicationIdFile);
 }
 
 }  // namespace product

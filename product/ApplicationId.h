@@ -17,6 +17,11 @@ namespace product {
 // *why (when given) says what is wrong.
 bool IsApplicationId(std::string_view id, std::string* why = nullptr);
 
+// The id an application id file holds (one line; a final line feed is allowed), or nullopt
+// with *why (when given) saying what is wrong: no such file, not readable, too large, or
+// no valid id in it.
+std::optional<std::string> ApplicationIdInFile(const std::string& path, std::string* why = nullptr);
+
 // The id in the bundle's <Resources>/vur_mac/app-id (one line; a final line feed is
 // allowed); nullopt when there is no such file, or it holds no valid id.
 std::optional<std::string> BundleApplicationId();

@@ -90,6 +90,22 @@ class BundleFiles(unittest.TestCase):
             self.assertEqual(f.read(), APP_ID + "\n")
         self.assertEqual(vurpack("check", self.bundle, "--strict").returncode, 0)
 
+    def test_check_warns_of_an_id_file_the_launcher_passes_over(self):
+        damaged = os.path.join(self.dir, "DamagedId")
+        shutil.copytree(self.bundle, damaged, symlinks=True)
+        id_file = os.path.join(damaged, "Contents", "Resources", "vur_mac", "app-id")
+        for content, why in (("lantern-moth\n", 'holds "-"'), ("x" * 2000, "is too large")):
+            with self.subTest(why=why):
+                with open(id_file, "w") as f:
+                    f.write(content)
+                done = vurpack("check", damaged, "--strict")
+                self.assertEqual(done.returncode, 1)
+                warnings = [l for l in done.stderr.splitlines() if l.startswith("warning:")]
+                self.assertEqual(len(warnings), 1, done.stderr)
+                self.assertTrue(warnings[0].startswith("warning: %s: " % id_file), warnings[0])
+                self.assertIn(why, warnings[0])
+                self.assertIn("the windows carry the id made from the product name", warnings[0])
+
     def test_icons_in_each_size_scaled_and_centred(self):
         hicolor = os.path.join(self.bundle, "Contents", "Resources", "icons", "hicolor")
         self.assertEqual(sorted(os.listdir(hicolor)),

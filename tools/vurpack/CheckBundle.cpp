@@ -17,6 +17,7 @@
 #include "platform/BundlePath.h"
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
+#include "product/ApplicationId.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
 #include "tools/vurpack/InterfaceFileScan.h"
@@ -49,7 +50,7 @@ class Findings {
 };
 
 struct Paths {
-  std::string bundle, launcher, config, resources, container, interfaceFile, icon;
+  std::string bundle, launcher, config, resources, container, interfaceFile, icon, appId;
   explicit Paths(std::string b) : bundle(std::move(b)) {
     while (bundle.size() > 1 && bundle.back() == '/') bundle.pop_back();
     launcher = bundle + "/" + platform::kProgramFolder + "/" + platform::kLauncherName;
@@ -58,6 +59,7 @@ struct Paths {
     container = resources + "/" + platform::kContainerFile;
     interfaceFile = resources + "/" + platform::kInterfaceFile;
     icon = resources + "/" + platform::kIconFile;
+    appId = resources + "/" + platform::kApplicationIdFile;
   }
 };
 
@@ -210,6 +212,14 @@ void CheckIcon(const Paths& p, Findings& f) {
   }
 }
 
+// The optional id the launcher takes for its windows; one it cannot use is passed over.
+void CheckApplicationId(const Paths& p, Findings& f) {
+  if (!IsRegularFile(p.appId)) return;
+  std::string why;
+  if (!product::ApplicationIdInFile(p.appId, &why))
+    f.Warning(p.appId, why + ": the windows carry the id made from the product name");
+}
+
 }  // namespace
 
 int CheckBundle(const std::string& bundle, bool strict) {
@@ -223,6 +233,7 @@ int CheckBundle(const std::string& bundle, bool strict) {
   if (!atOnce) CheckInterfaceFile(p, f);
   if (lines) CheckGame(p, (*lines)[1], (*lines)[2], f);
   CheckIcon(p, f);
+  CheckApplicationId(p, f);
   if (f.errors() > 0 || (strict && f.warnings() > 0)) {
     std::fprintf(stderr, "vurpack check: %s: %d errors, %d warnings%s\n", p.bundle.c_str(),
                  f.errors(), f.warnings(), strict && f.errors() == 0 ? " (--strict)" : "");
