@@ -68,6 +68,12 @@ class DebianPackages(unittest.TestCase):
                     self.assertTrue(any(f == path or (path.startswith("/") and f.endswith(path))
                                         for f in files), "%s lacks %s" % (package, path))
         self.assertFalse(any(f.endswith("/libPivlet.so") for f in self.files("libpivlet1")))
+        with tempfile.TemporaryDirectory() as tree:
+            run(["dpkg-deb", "-x", self.debs["libpivlet-dev"], tree])
+            pc = [os.path.join(here, name) for here, _, names in os.walk(tree)
+                  for name in names if name == "pivlet.pc"]
+            with open(pc[0]) as f:
+                self.assertIn("\nprefix=/usr\n", f.read())
 
     def test_control_fields(self):
         self.assertEqual(self.field("vur", "Section"), "devel")
