@@ -209,7 +209,7 @@ class InDebian11(xserver.XServerTestCase):
             f.write("#!/bin/sh\necho played > '%s'\n" % marker)
         os.chmod(game, 0o755)
         root = os.path.join(self.work, "Made")
-        made = subprocess.run([VURPACK, "bundle", manifest, "123456789", "--game", game,
+        made = subprocess.run([VURPACK, "bundle", manifest, "101202203", "--game", game,
                                "--out", root], capture_output=True, text=True, timeout=120)
         self.assertEqual(made.returncode, 0, made.stderr)
         b = screenrun.CopiedBundle(root)
