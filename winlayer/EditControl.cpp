@@ -7,6 +7,7 @@
 
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
+#include "winlayer/Messages.h"
 #include "winlayer/Window.h"
 
 namespace winlayer {
@@ -76,6 +77,7 @@ ControlRef CreateEditControl(WindowRef window, const ControlFrame& frame) {
   gtk_widget_set_margin_top(entry, frame.y);
   gtk_widget_set_size_request(entry, frame.width, frame.height);
   gtk_overlay_add_overlay(overlay, entry);
+  TrackControlPointer(window, entry);
   gtk_widget_show(entry);
   gtk_widget_grab_focus(entry);
   return entry;

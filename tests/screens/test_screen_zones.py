@@ -77,6 +77,20 @@ class Zones(display.DisplayTestCase):
             for line in s.all_lines(r"^vur: move "):
                 self.assertLessEqual(line.split()[4].count("1"), 1, line)
 
+    def test_the_sign_up_box_is_over_no_button(self):
+        b = self.make()
+        with screenrun.ScreenRun(self.x, b) as s:
+            s.wait_first_frame()
+            # Straight from Play onto the box: Play's lit state ends, as on the background.
+            self.assertEqual(s.move(350, 405), "1000")
+            self.assertEqual(s.move(560, 368), "0000")
+            self.assertEqual(s.move(570, 412), "0010")
+            self.assertEqual(s.move(600, 370), "0000")
+            # A press there is the box's alone: the screen hears of none.
+            self.x.click(1)
+            self.assertEqual(s.move(*NEUTRAL), "0000")
+            self.assertEqual(s.all_lines(r"^vur: press "), [])
+
     def test_subscribed_screen_does_not_track_the_text(self):
         b = self.make(name="Ab")
         subscribe_beforehand(b, "Ab")

@@ -8,6 +8,7 @@
 #include "platform/LittleEndian.h"
 #include "platform/TextCodec.h"
 #include "product/MemBuffer.h"
+#include "tools/vurpack/SignupTemplateWarning.h"
 #include "tools/vurpack/StringKeys.h"
 
 namespace vurpack {
@@ -95,6 +96,9 @@ void WarnRecord(const MemBuffer& buffer, ContainerReport* report) {
     report->warnings.push_back("the record ends at offset " + std::to_string(record.end) +
                                ", past the container's " + std::to_string(buffer.m_length) +
                                " bytes: what lies beyond reads as zeros");
+  }
+  if (record.settings.subscribeUrl) {
+    if (auto w = SignupTemplateWarning(*record.settings.subscribeUrl)) report->warnings.push_back(*w);
   }
   const product::StringTableInfo& info = record.tableInfo;
   if (info.nameCut) {
