@@ -22,8 +22,8 @@ std::optional<std::u16string> BuildTellAFriendUrl(
 
 // Newsletter: the template takes the product name and the address; spaces inside a value
 // go out as "%20"; in the template's own text a space, a control, a non-ASCII character
-// and "<>\^`{|} are percent-encoded (EncodeUrlLiteral), "%" and the rest stay. An absent product name is the
-// empty text. nullopt when a value has no Mac Roman form.
+// and "<>\^`{|} are percent-encoded (EncodeUrlLiteral), "%" and the rest stay. An absent product
+// name is the empty text. nullopt when a value has no Mac Roman form.
 std::optional<std::u16string> BuildSubscribeUrl(std::u16string_view templ,
                                                 const std::u16string* productName,
                                                 std::u16string_view mail);

@@ -35,11 +35,10 @@ std::u16string EncodeUrlLiteral(std::u16string_view text) {
       continue;
     }
     // A surrogate pair is one character.
-    const size_t length =
-        (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-         text[i + 1] < 0xE000)
-            ? 2
-            : 1;
+    const size_t length = (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() &&
+                           text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+                              ? 2
+                              : 1;
     const std::u16string_view one = text.substr(i, length);
     const std::optional<std::string> mac = platform::Utf16ToMacRoman(one);
     AppendEscaped(&out, mac ? *mac : platform::Utf16ToUtf8(one));

@@ -98,7 +98,8 @@ void WarnRecord(const MemBuffer& buffer, ContainerReport* report) {
                                " bytes: what lies beyond reads as zeros");
   }
   if (record.settings.subscribeUrl) {
-    if (auto w = SignupTemplateWarning(*record.settings.subscribeUrl)) report->warnings.push_back(*w);
+    if (auto w = SignupTemplateWarning(*record.settings.subscribeUrl))
+      report->warnings.push_back(*w);
   }
   const product::StringTableInfo& info = record.tableInfo;
   if (info.nameCut) {

@@ -31,7 +31,8 @@ std::optional<std::string> SignupTemplateWarning(std::u16string_view templ) {
   if (seen.empty()) return std::nullopt;
   std::string names;
   for (const char16_t c : seen) names += (names.empty() ? "" : ", ") + Shown(c);
-  return "subscribe_url holds " + names + ": the launcher sends each percent-encoded (a space as %20)";
+  return "subscribe_url holds " + names +
+         ": the launcher sends each percent-encoded (a space as %20)";
 }
 
 }  // namespace vurpack
