@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 
+#include "winlayer/AccessibleView.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/DialogHandlers.h"
 
@@ -114,11 +115,14 @@ void FinishModal(ModalRun& run) {
 void HoldInput() {
   ++g_inputHolds;
   InstallHook();
+  if (g_inputHolds == 1) NoteInputHeld(true);
 }
 
 void ReleaseInput() {
-  if (g_inputHolds > 0) --g_inputHolds;
+  if (g_inputHolds == 0) return;
+  --g_inputHolds;
   InstallHook();
+  if (g_inputHolds == 0) NoteInputHeld(false);
 }
 
 bool InputHeld() { return g_inputHolds > 0; }

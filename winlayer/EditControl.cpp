@@ -7,6 +7,7 @@
 
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
+#include "winlayer/AccessibleView.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Window.h"
 
@@ -63,6 +64,7 @@ ControlRef CreateEditControl(WindowRef window, const ControlFrame& frame) {
     return nullptr;
   }
   InstallEditStyle();
+  UseAccessibleTypes();
   GtkOverlay* overlay = OverlayOf(window->contentView);
   GtkWidget* entry = gtk_entry_new();
   gtk_style_context_add_class(gtk_widget_get_style_context(entry), kStyleClass);

@@ -84,6 +84,17 @@ void Give(WindowRef window, const FocusItem& item) {
   NoteAccessibleFocus(window);
 }
 
+// The toolkit's focus onto the item the ring is on, the ring left as it is (shown or not).
+void Settle(WindowRef window, const FocusItem& item) {
+  GtkWidget* focus = ToolkitFocus(window);
+  if (item.control != nullptr) {
+    if (focus != item.control) gtk_widget_grab_focus(item.control);
+  } else if (window->contentView != nullptr && focus != window->contentView) {
+    gtk_widget_set_can_focus(window->contentView, TRUE);
+    gtk_widget_grab_focus(window->contentView);
+  }
+}
+
 void Press(WindowRef window, int command) {
   if (window->proc != nullptr)
     window->proc(window, WM_COMMAND, static_cast<unsigned long>(command), 0);
@@ -130,12 +141,15 @@ cairo_rectangle_int_t Outline(WindowRef window, const FocusItem& item) {
 
 }  // namespace
 
-void SetFocusItems(WindowRef window, std::vector<FocusItem> items) {
+void SetFocusItems(WindowRef window, std::vector<FocusItem> items, int preferred) {
   if (window == nullptr || window->window == nullptr) return;
   NameFields(items);
-  window->focus.SetItems(std::move(items));
+  const int before = FocusedCommand(window);
+  window->focus.SetItems(std::move(items), preferred);
   FollowToolkitFocus(window);
   AttachAccessibleItems(window);
+  if (const FocusItem* item = window->focus.Current()) Settle(window, *item);
+  if (FocusedCommand(window) != before || before == 0) TellAccessibleFocus(window);
 }
 
 int FocusedCommand(WindowRef window) {

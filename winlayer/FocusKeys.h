@@ -19,8 +19,10 @@
 namespace winlayer {
 
 // Lists the window's items in reading order; a window without items keeps the toolkit's
-// own key handling. Fields get their names for screen readers here.
-void SetFocusItems(WindowRef window, std::vector<FocusItem> items);
+// own key handling. Fields get their names for screen readers here. preferred is the
+// window's default focus (FocusRing::SetItems); the toolkit's focus goes where the ring
+// is, so that readers hear that item whenever the window's focus comes back.
+void SetFocusItems(WindowRef window, std::vector<FocusItem> items, int preferred = 0);
 
 // The command of the item the keyboard is on (a field counts while it holds the focus);
 // 0 when none.

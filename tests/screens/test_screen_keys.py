@@ -81,8 +81,12 @@ class Keys(screencase.ScreenTestCase):
     def test_space_plays_and_the_ring_is_on_screen(self):
         b = self.make(subscribed=True)
         with screenrun.ScreenRun(self.x, b) as s:
-            s.wait_first_frame()
-            self.assertRingOn(self.key(s, "Tab", "play"), "play")
+            frame, _, _ = s.wait_first_frame()
+            # Without the sign-up box Play has the focus from the start, not yet ringed.
+            self.assertEqual(s.all_lines(r"^vur: focus "), ["vur: focus play"])
+            self.assertRingOn(s.render(frame), None)
+            self.assertRingOn(self.key(s, "Tab", "link"), "link")
+            self.assertRingOn(self.key(s, "shift+Tab", "play"), "play")
             # What the display shows, not only what was drawn.
             deadline = time.monotonic() + screenrun.TIMEOUT
             while s.screenshot().at(236 - 2, 379 - 2) != RING:
