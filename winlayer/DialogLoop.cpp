@@ -9,6 +9,7 @@
 #include "winlayer/AccessibleView.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/DialogHandlers.h"
+#include "winlayer/HeldClose.h"
 
 namespace winlayer {
 namespace {
@@ -65,7 +66,10 @@ bool IsDialogsEvent(VurWindow* dialog, const GdkEvent* event) {
 void ToolkitDispatch(GdkEvent* event, gpointer) { gtk_main_do_event(event); }
 
 void DialogEventHook(GdkEvent* event, gpointer) {
-  if (g_inputHolds > 0 && IsInput(event)) return;
+  if (g_inputHolds > 0 && IsInput(event)) {
+    KeepHeldClose(event);  // a close is kept, not dropped
+    return;
+  }
   gtk_main_do_event(event);
   ModalRun* run = g_currentRun;
   if (run == nullptr || !IsDialogsEvent(run->dialog, event)) return;
