@@ -158,21 +158,24 @@ int FocusedCommand(WindowRef window) {
   return item != nullptr ? item->command : 0;
 }
 
-void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long colour) {
+void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long light, unsigned long dark) {
   if (target == nullptr || !HasItems(window) || !window->focus.Shown()) return;
   const FocusItem* item = Focused(window);
   if (item == nullptr) return;
   const cairo_rectangle_int_t r = Outline(window, *item);
-  const int w = kRingWidth;
   cairo_save(target);
   cairo_set_antialias(target, CAIRO_ANTIALIAS_NONE);
-  const ColourChannels channels = ChannelsOf(colour);
-  cairo_set_source_rgb(target, channels.red, channels.green, channels.blue);
-  cairo_rectangle(target, r.x - w, r.y - w, r.width + 2 * w, w);         // top
-  cairo_rectangle(target, r.x - w, r.y + r.height, r.width + 2 * w, w);  // bottom
-  cairo_rectangle(target, r.x - w, r.y, w, r.height);                    // left
-  cairo_rectangle(target, r.x + r.width, r.y, w, r.height);              // right
-  cairo_fill(target);
+  // Outer line first, then the inner one inside it: each one pixel wide.
+  for (int line = 0; line < kRingWidth; ++line) {
+    const int d = kRingWidth - line;  // how far outside the item
+    const ColourChannels channels = ChannelsOf(line == 0 ? dark : light);
+    cairo_set_source_rgb(target, channels.red, channels.green, channels.blue);
+    cairo_rectangle(target, r.x - d, r.y - d, r.width + 2 * d, 1);                         // top
+    cairo_rectangle(target, r.x - d, r.y + r.height + d - 1, r.width + 2 * d, 1);          // bottom
+    cairo_rectangle(target, r.x - d, r.y - d + 1, 1, r.height + 2 * d - 2);                // left
+    cairo_rectangle(target, r.x + r.width + d - 1, r.y - d + 1, 1, r.height + 2 * d - 2);  // right
+    cairo_fill(target);
+  }
   cairo_restore(target);
 }
 
