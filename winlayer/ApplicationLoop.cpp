@@ -28,6 +28,8 @@ bool StartApplication() {
   return gtk_init_check(nullptr, nullptr);
 }
 
+bool HasDisplay() { return gdk_display_get_default() != nullptr; }
+
 void RunApplicationLoop() { gtk_main(); }
 
 void QuitApplicationLoop() {

@@ -7,6 +7,9 @@ namespace winlayer {
 // Connects to the display; false when there is none (nothing can be shown then).
 bool StartApplication();
 
+// Whether the toolkit is connected to a display (StartApplication succeeded).
+bool HasDisplay();
+
 // Runs the event loop until QuitApplicationLoop is called from inside it.
 void RunApplicationLoop();
 

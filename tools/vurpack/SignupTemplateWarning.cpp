@@ -6,6 +6,7 @@
 
 #include "platform/TextCodec.h"
 #include "social/UrlLiteral.h"
+#include "tools/vurpack/Checks.h"
 
 namespace vurpack {
 namespace {
@@ -33,6 +34,17 @@ std::optional<std::string> SignupTemplateWarning(std::u16string_view templ) {
   for (const char16_t c : seen) names += (names.empty() ? "" : ", ") + Shown(c);
   return "subscribe_url holds " + names +
          ": the launcher sends each percent-encoded (a space as %20)";
+}
+
+void CheckEncodedSignupTemplate(const PublisherFiles& files, Findings& findings) {
+  for (const TemplateText& url : files.templates) {
+    if (url.item != "subscribe_url") continue;
+    const std::optional<std::u16string> text = platform::Utf8ToUtf16(url.text);
+    if (!text) continue;
+    if (auto warning = SignupTemplateWarning(*text)) {
+      findings.Warning(url.where, "[product] " + *warning);
+    }
+  }
 }
 
 }  // namespace vurpack
