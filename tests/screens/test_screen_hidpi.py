@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The start screen at two device pixels per point, on both backends: X11 with GDK_SCALE=2
 and a Wayland output at scale 2 show the same pixels, and outside the texts and the edit
 box every skin pixel is a crisp block of 2 x 2 device pixels. The hover zones lie at
