@@ -52,7 +52,9 @@ void UpdateFocusList() {
     items.push_back({kFocusJoined, kJoinedBounds, nullptr, 0, vur->GetS("clifyhalsub")});
   }
   items.push_back({kFocusPanel, kPanelBounds, nullptr, 0, PanelName(vur)});
-  winlayer::SetFocusItems(g_hWnd, std::move(items));
+  // The default focus: the sign-up box while it is there, else Play.
+  winlayer::SetFocusItems(g_hWnd, std::move(items),
+                          g_EditWnd != nullptr ? kFocusSignup : kFocusPlay);
 }
 
 const char* FocusName(int command) {

@@ -144,7 +144,7 @@ int VurWndProc(WindowRef, unsigned long message, unsigned long wParam, long lPar
       auto* target = reinterpret_cast<CGContextRef>(wParam);
       const int result = Paint(target);
       if (target != nullptr) {
-        winlayer::DrawFocusRing(target, g_hWnd, screen::kLightYellow);
+        winlayer::DrawFocusRing(target, g_hWnd, screen::kLightYellow, screen::kEdgeColour);
         screen::ReportFocus(screen::FocusName(winlayer::FocusedCommand(g_hWnd)));
         screen::ReportPaint();
       }

@@ -11,6 +11,8 @@
 
 namespace {
 
+bool g_cancelled = false;
+
 struct Transfer {
   explicit Transfer(const CurlLibrary& library) : lib(library) {}
 
@@ -97,7 +99,12 @@ CURLcode PerformWhileLooping(const CurlLibrary& lib, CURL* easy) {
   // Adding the handle asks for the first timeout, which starts the transfer.
   ok = ok && lib.multi_add_handle(transfer.multi, easy) == CURLM_OK;
   if (ok) {
-    winlayer::RunBusyWait([&transfer] { return transfer.done; });
+    if (winlayer::RunBusyWait([&transfer] { return transfer.done; }) ==
+        winlayer::BusyWaitEnd::kCancelled) {
+      // Removing the handle below cuts the connection: the server sees the request end.
+      g_cancelled = true;
+      transfer.result = CURLE_ABORTED_BY_CALLBACK;
+    }
     lib.multi_remove_handle(transfer.multi, easy);
   }
   // Removing the handle closes its sockets through OnSocket; whatever is left goes here.
@@ -106,4 +113,10 @@ CURLcode PerformWhileLooping(const CurlLibrary& lib, CURL* easy) {
   transfer.StopTimer();
   lib.multi_cleanup(transfer.multi);
   return ok ? transfer.result : CURLE_FAILED_INIT;
+}
+
+bool TakeTransferCancelled() {
+  const bool cancelled = g_cancelled;
+  g_cancelled = false;
+  return cancelled;
 }

@@ -11,3 +11,8 @@
 // returns its result (what curl_easy_perform would have returned). The handle's own
 // time limits apply. Input to the application's windows is held off meanwhile.
 CURLcode PerformWhileLooping(const CurlLibrary& lib, CURL* easy);
+
+// Whether a transfer was cut short by a close the player asked for during it
+// (winlayer/BusyWait.h) since this was last asked: the caller of a failed request then
+// shows nothing and records nothing.
+bool TakeTransferCancelled();

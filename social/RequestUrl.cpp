@@ -6,6 +6,7 @@
 
 #include "platform/TextCodec.h"
 #include "social/TemplateExpander.h"
+#include "social/UrlLiteral.h"
 
 namespace {
 
@@ -76,5 +77,5 @@ std::optional<std::u16string> BuildSubscribeUrl(std::u16string_view templ,
     return std::nullopt;
   }
   const std::array<std::u16string, 2> args = {*product, *address};
-  return ExpandTemplate(templ, args);
+  return ExpandTemplate(EncodeUrlLiteral(templ), args);
 }

@@ -23,8 +23,9 @@ std::optional<std::u16string> BuildTellAFriendUrl(
     std::u16string_view playerMail, std::u16string_view friendName, std::u16string_view friendMail);
 
 // Newsletter: the template takes the product name and the address; spaces inside a value
-// go out as "%20", the template text is left as it stands. An absent product name is the
-// empty text. nullopt when a value has no Mac Roman form.
+// go out as "%20"; in the template's own text a space, a control, a non-ASCII character
+// and "<>\^`{|} are percent-encoded (EncodeUrlLiteral), "%" and the rest stay. An absent product
+// name is the empty text. nullopt when a value has no Mac Roman form.
 std::optional<std::u16string> BuildSubscribeUrl(std::u16string_view templ,
                                                 const std::u16string* productName,
                                                 std::u16string_view mail);

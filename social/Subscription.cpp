@@ -7,6 +7,7 @@
 
 #include "product/Vur.h"
 #include "social/BandCopy.h"
+#include "social/CurlTransfer.h"
 #include "social/RequestUrl.h"
 #include "social/ScreenGlobals.h"
 #include "social/SimpleGetURL.h"
@@ -50,7 +51,8 @@ void HandleSubscribe() {
     return;
   }
   if (!Send(*address)) {
-    Tell("cnsm", "cnrcmms");
+    // A request the player ended (a close, Escape) is no failure to tell of.
+    if (!TakeTransferCancelled()) Tell("cnsm", "cnrcmms");
     return;
   }
   Tell("congrats", "succsub");

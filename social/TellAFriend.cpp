@@ -55,6 +55,7 @@ void Close(WindowRef window) { EndDialog(window, 0); }
 // The commands the drawn buttons send with WM_COMMAND when pressed by key; the fields'
 // control numbers are below them.
 enum : int { kSendCommand = 1001, kDetailsCommand = 1002, kCloseCommand = 1003 };
+constexpr unsigned long kRingDark = 0;  // the ring's outer line, black
 
 void ShowDetails(WindowRef window) {
   DisplayMessageBox(window, g_pVur->GetS("tellafrexp"), g_pVur->GetS("tellafrdetti"), 0, 0,
@@ -133,7 +134,8 @@ int TellAFriendProc(WindowRef window, unsigned long message, unsigned long wPara
   switch (message) {
     case WM_PAINT:
       PaintTellAFriend(reinterpret_cast<CGContextRef>(wParam));
-      winlayer::DrawFocusRing(reinterpret_cast<CGContextRef>(wParam), window, taf::kLabelColour);
+      winlayer::DrawFocusRing(reinterpret_cast<CGContextRef>(wParam), window, taf::kLabelColour,
+                              kRingDark);
       break;
     case WM_INITDIALOG: OnInitDialog(window); break;
     case WM_MOUSEMOVE: OnMouseMove(window, lParam); break;

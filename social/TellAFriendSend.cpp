@@ -7,6 +7,7 @@
 #include <string>
 
 #include "product/Vur.h"
+#include "social/CurlTransfer.h"
 #include "social/RequestUrl.h"
 #include "social/ScreenGlobals.h"
 #include "social/SimpleGetURL.h"
@@ -67,7 +68,7 @@ void SendTellAFriend(WindowRef dialog) {
   }
   if (Send(fields)) {
     DisplayMessageBox(g_hWnd, g_pVur->GetS("telafok"), g_pVur->GetS("congrats"), 0, 0, nullptr);
-  } else {
+  } else if (!TakeTransferCancelled()) {
     DisplayMessageBox(g_hWnd, g_pVur->GetS("cnrcminser"), g_pVur->GetS("cnotsubem"), kErrorNotice,
                       0, nullptr);
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/TextCodec.h"
+#include "winlayer/ActiveWindow.h"
 #include "winlayer/DialogLoop.h"
 #include "winlayer/FocusKeys.h"
 #include "winlayer/Window.h"
@@ -38,12 +39,22 @@ struct ButtonAccessibleClass {
   AtkObjectClass parent_class;
 };
 
+// An edit field as the toolkit shows it to readers, but not sensitive while a request
+// holds the input (the field itself stays as it looks).
+struct FieldAccessible {
+  GtkEntryAccessible parent;
+};
+struct FieldAccessibleClass {
+  GtkEntryAccessibleClass parent_class;
+};
+
 }  // namespace
 
 static void vur_button_accessible_component_init(AtkComponentIface* iface);
 static void vur_button_accessible_action_init(AtkActionIface* iface);
 
 G_DEFINE_TYPE(ViewAccessible, vur_view_accessible, GTK_TYPE_WIDGET_ACCESSIBLE)
+G_DEFINE_TYPE(FieldAccessible, vur_field_accessible, GTK_TYPE_ENTRY_ACCESSIBLE)
 G_DEFINE_TYPE_WITH_CODE(ButtonAccessible, vur_button_accessible, ATK_TYPE_OBJECT,
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT,
                                               vur_button_accessible_component_init)
@@ -100,6 +111,33 @@ AtkObject* ViewChild(AtkObject* object, gint index) {
   return button != nullptr ? ATK_OBJECT(g_object_ref(button)) : nullptr;
 }
 
+// The view is named as its window is titled: the product's name on the start screen.
+const gchar* ViewName(AtkObject* object) {
+  const gchar* own = ATK_OBJECT_CLASS(vur_view_accessible_parent_class)->get_name(object);
+  if (own != nullptr && *own != '\0') return own;
+  GtkWidget* view = gtk_accessible_get_widget(GTK_ACCESSIBLE(object));
+  GtkWidget* toplevel = view != nullptr ? gtk_widget_get_toplevel(view) : nullptr;
+  return GTK_IS_WINDOW(toplevel) ? gtk_window_get_title(GTK_WINDOW(toplevel)) : nullptr;
+}
+
+void ViewInitialize(AtkObject* object, gpointer data) {
+  ATK_OBJECT_CLASS(vur_view_accessible_parent_class)->initialize(object, data);
+  atk_object_set_role(object, ATK_ROLE_PANEL);
+}
+
+// --- a field -----------------------------------------------------------------------
+
+void DropSensitive(AtkStateSet* states) {
+  atk_state_set_remove_state(states, ATK_STATE_SENSITIVE);
+  atk_state_set_remove_state(states, ATK_STATE_ENABLED);
+}
+
+AtkStateSet* FieldStates(AtkObject* object) {
+  AtkStateSet* states = ATK_OBJECT_CLASS(vur_field_accessible_parent_class)->ref_state_set(object);
+  if (winlayer::InputHeld()) DropSensitive(states);
+  return states;
+}
+
 void ViewFinalize(GObject* object) {
   GPtrArray* buttons = reinterpret_cast<ViewAccessible*>(object)->buttons;
   for (guint i = 0; i < buttons->len; ++i) LetGo(AsButton(g_ptr_array_index(buttons, i)));
@@ -130,9 +168,13 @@ AtkStateSet* ButtonStates(AtkObject* object) {
        {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_FOCUSABLE, ATK_STATE_VISIBLE}) {
     atk_state_set_add_state(states, s);
   }
+  // A request holds all input: no button can be pressed until it ends.
+  if (winlayer::InputHeld()) DropSensitive(states);
   if (gtk_widget_get_mapped(window->contentView))
     atk_state_set_add_state(states, ATK_STATE_SHOWING);
-  if (winlayer::FocusedCommand(window) == button->command) {
+  // Focused only in the window that has the keyboard, as the toolkit's own controls.
+  if (winlayer::FocusedCommand(window) == button->command &&
+      winlayer::IsActiveWindow(window->window)) {
     atk_state_set_add_state(states, ATK_STATE_FOCUSED);
   }
   return states;
@@ -224,18 +266,27 @@ AtkObject* NewButton(AtkObject* parent, const winlayer::FocusItem& item) {
   return object;
 }
 
-void EnsureViewType() {
-  static bool set = false;
-  if (set) return;
-  auto* drawingArea = static_cast<GtkWidgetClass*>(g_type_class_ref(GTK_TYPE_DRAWING_AREA));
-  gtk_widget_class_set_accessible_type(drawingArea, vur_view_accessible_get_type());
-  g_type_class_unref(drawingArea);
-  set = true;
+void SetAccessibleType(GType widget, GType accessible) {
+  auto* klass = static_cast<GtkWidgetClass*>(g_type_class_ref(widget));
+  gtk_widget_class_set_accessible_type(klass, accessible);
+  g_type_class_unref(klass);
 }
 
 ViewAccessible* ViewOfWindow(WindowRef window) {
   if (window == nullptr || window->contentView == nullptr) return nullptr;
   return AsView(gtk_widget_get_accessible(window->contentView));
+}
+
+// The button takes the focus: its state, the view's active child, and the focus event
+// readers follow. The toolkit is told too, so that the view's own focus (the window's
+// coming back when a box or dialog closes) is reported as this button's.
+void TellFocus(ViewAccessible* view, ButtonAccessible* button) {
+  AtkObject* object = ATK_OBJECT(button);
+  atk_object_notify_state_change(object, ATK_STATE_FOCUSED, TRUE);
+  g_signal_emit_by_name(ATK_OBJECT(view), "active-descendant-changed", object);
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  atk_focus_tracker_notify(object);
+  G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
 bool SameCommands(ViewAccessible* view, const std::vector<const winlayer::FocusItem*>& drawn) {
@@ -250,6 +301,8 @@ bool SameCommands(ViewAccessible* view, const std::vector<const winlayer::FocusI
 
 static void vur_view_accessible_class_init(ViewAccessibleClass* klass) {
   AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
+  atk->initialize = ViewInitialize;
+  atk->get_name = ViewName;
   atk->get_n_children = ViewChildren;
   atk->ref_child = ViewChild;
   G_OBJECT_CLASS(klass)->finalize = ViewFinalize;
@@ -259,6 +312,12 @@ static void vur_view_accessible_init(ViewAccessible* view) {
   view->buttons = g_ptr_array_new_with_free_func(g_object_unref);
   view->focused = 0;
 }
+
+static void vur_field_accessible_class_init(FieldAccessibleClass* klass) {
+  ATK_OBJECT_CLASS(klass)->ref_state_set = FieldStates;
+}
+
+static void vur_field_accessible_init(FieldAccessible*) {}
 
 static void vur_button_accessible_class_init(ButtonAccessibleClass* klass) {
   AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
@@ -286,8 +345,16 @@ static void vur_button_accessible_action_init(AtkActionIface* iface) {
 
 namespace winlayer {
 
+void UseAccessibleTypes() {
+  static bool set = false;
+  if (set) return;
+  SetAccessibleType(GTK_TYPE_DRAWING_AREA, vur_view_accessible_get_type());
+  SetAccessibleType(GTK_TYPE_ENTRY, vur_field_accessible_get_type());
+  set = true;
+}
+
 void AttachAccessibleItems(WindowRef window) {
-  EnsureViewType();
+  UseAccessibleTypes();
   ViewAccessible* view = ViewOfWindow(window);
   if (view == nullptr) return;
   std::vector<const FocusItem*> drawn;
@@ -328,12 +395,40 @@ void NoteAccessibleFocus(WindowRef window) {
     if (button->command == view->focused) {
       atk_object_notify_state_change(ATK_OBJECT(button), ATK_STATE_FOCUSED, FALSE);
     }
-    if (button->command == now) {
-      atk_object_notify_state_change(ATK_OBJECT(button), ATK_STATE_FOCUSED, TRUE);
-      g_signal_emit_by_name(ATK_OBJECT(view), "active-descendant-changed", button);
-    }
+    if (button->command == now) TellFocus(view, button);
   }
   view->focused = now;
+}
+
+void TellAccessibleFocus(WindowRef window) {
+  ViewAccessible* view = ViewOfWindow(window);
+  if (view == nullptr) return;
+  const int now = FocusedCommand(window);
+  for (guint i = 0; i < view->buttons->len; ++i) {
+    if (ButtonAt(view, i)->command == now) TellFocus(view, ButtonAt(view, i));
+  }
+  view->focused = now;
+}
+
+void NoteInputHeld(bool held) {
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* item = toplevels; item != nullptr; item = item->next) {
+    VurWindow* window = WindowOf(GTK_WIDGET(item->data));
+    if (window == nullptr || window->window != item->data) continue;
+    for (const FocusItem& focusItem : window->focus.Items()) {
+      if (focusItem.control == nullptr) continue;
+      AtkObject* field = gtk_widget_get_accessible(focusItem.control);
+      atk_object_notify_state_change(field, ATK_STATE_SENSITIVE, !held);
+      atk_object_notify_state_change(field, ATK_STATE_ENABLED, !held);
+    }
+    ViewAccessible* view = ViewOfWindow(window);
+    for (guint i = 0; view != nullptr && i < view->buttons->len; ++i) {
+      AtkObject* button = ATK_OBJECT(ButtonAt(view, i));
+      atk_object_notify_state_change(button, ATK_STATE_SENSITIVE, !held);
+      atk_object_notify_state_change(button, ATK_STATE_ENABLED, !held);
+    }
+  }
+  g_list_free(toplevels);
 }
 
 }  // namespace winlayer

@@ -10,11 +10,22 @@
 
 namespace winlayer {
 
+// Makes the content views (drawing areas) and edit fields of the process ours for screen
+// readers; before the first of them is asked for its accessible object. Called again, it
+// does nothing.
+void UseAccessibleTypes();
+
 // Gives the window's content view accessible children for the drawn items of its focus
 // ring, replacing those it had; called by SetFocusItems.
 void AttachAccessibleItems(WindowRef window);
 
 // The ring has moved: the focused child tells screen readers so.
 void NoteAccessibleFocus(WindowRef window);
+// Tells the focused child's focus again, moved or not (the window's default focus, set).
+void TellAccessibleFocus(WindowRef window);
+
+// Input is held (a request runs) or released: every drawn button and field of the
+// process's windows tells its changed sensitivity.
+void NoteInputHeld(bool held);
 
 }  // namespace winlayer

@@ -22,9 +22,8 @@
 CGContextRef LoadBitmapFromJP2(unsigned char* data, int length, CGContextRef ignored);
 
 // A bitmap surface drawing into an image surface decoded elsewhere (ARGB32, as above); null
-// for a null surface. On a display of several device pixels per point (GDK_SCALE=2) the
-// picture is enlarged once, smoothly, into a surface of that device scale, still
-// addressed in the picture's own pixels (points). LoadBitmapFromJP2 does the same.
+// for a null surface. Pictures stay in their own pixels (points) whatever the display's
+// scale: BitBlt enlarges them as it paints, at the scale of the window painted now.
 CGContextRef AdoptBitmapSurface(platform::CairoSurface surface);
 
 // A new fully transparent surface of width x height pixels; null when either is not
@@ -41,9 +40,11 @@ using BitmapHolder = std::unique_ptr<cairo_t, BitmapReleaser>;
 
 // Copies the width x height rectangle at (xSrc, ySrc) of the source surface to (x, y) of
 // the target (a surface or a paint context), compositing source-over and clipped to the
-// target rectangle; target pixels the source does not cover keep their values. The
-// source's pixels are read in place, never copied; source and target may be the same
-// surface when the two rectangles do not overlap. A null target or source, or a width or
-// height of 0 or less, draws nothing. rop is not used. Returns 1.
+// target rectangle. On a target of several device pixels per point (a window on a HiDPI
+// monitor) a source pixel becomes a block of device pixels at an integer scale, crisp
+// as the artwork was drawn, and is filtered at a fractional one; target pixels the source does not
+// cover keep their values. The source's pixels are read in place, never copied; source and target
+// may be the same surface when the two rectangles do not overlap. A null target or source, or a
+// width or height of 0 or less, draws nothing. rop is not used. Returns 1.
 int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRef source, int xSrc,
            int ySrc, unsigned long rop);

@@ -4,6 +4,8 @@
 // rectangle. The source surface is painted in place; nothing of it is copied first.
 #include <cairo.h>
 
+#include <cmath>
+
 #include "winlayer/Bitmap.h"
 
 int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRef source, int xSrc,
@@ -18,7 +20,13 @@ int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRe
   cairo_set_operator(target, CAIRO_OPERATOR_OVER);
   cairo_set_source_surface(target, picture, static_cast<double>(x) - xSrc,
                            static_cast<double>(y) - ySrc);
-  cairo_pattern_set_filter(cairo_get_source(target), CAIRO_FILTER_NEAREST);
+  // The target's device scale is the window's monitor's as it is painted now (GTK
+  // repaints when it changes): whole device pixels per point copy each pixel into a block.
+  double xScale = 1, yScale = 1;
+  cairo_surface_get_device_scale(cairo_get_target(target), &xScale, &yScale);
+  const bool whole = xScale == std::floor(xScale) && yScale == std::floor(yScale);
+  cairo_pattern_set_filter(cairo_get_source(target),
+                           whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
   cairo_paint(target);
   cairo_restore(target);
   return 1;

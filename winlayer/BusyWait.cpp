@@ -6,6 +6,7 @@
 
 #include "winlayer/BusyCursor.h"
 #include "winlayer/DialogLoop.h"
+#include "winlayer/HeldClose.h"
 
 namespace winlayer {
 namespace {
@@ -20,11 +21,16 @@ class InputHold {
 
 }  // namespace
 
-void RunBusyWait(const std::function<bool()>& done) {
-  const InputHold hold;
-  const BusyCursor busy;
-  GMainContext* context = g_main_context_default();
-  while (!done()) g_main_context_iteration(context, TRUE);
+BusyWaitEnd RunBusyWait(const std::function<bool()>& done) {
+  bool cancelled = false;
+  {
+    const InputHold hold;
+    const BusyCursor busy;
+    GMainContext* context = g_main_context_default();
+    while (!done() && !(cancelled = HeldCloseKept())) g_main_context_iteration(context, TRUE);
+  }
+  DeliverHeldClose();
+  return cancelled ? BusyWaitEnd::kCancelled : BusyWaitEnd::kDone;
 }
 
 }  // namespace winlayer

@@ -10,10 +10,14 @@
 
 namespace winlayer {
 
+enum class BusyWaitEnd { kDone, kCancelled };
+
 // Runs the default main context until done() holds (it is asked before each round), so
 // the application's windows keep painting and answering the window manager meanwhile.
 // Their pointer and key input is dropped for as long (nothing pressed or typed during the
-// wait is acted on later) and the busy cursor shows over them. Works without a display.
-void RunBusyWait(const std::function<bool()>& done);
+// wait is acted on later) and the busy cursor shows over them. A close asked for meanwhile
+// (close box, Ctrl+W, Escape) ends the wait at once, kCancelled, and is delivered after
+// the caller's own work (HeldClose.h). Works without a display.
+BusyWaitEnd RunBusyWait(const std::function<bool()>& done);
 
 }  // namespace winlayer

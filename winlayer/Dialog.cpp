@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 
+#include "winlayer/AccessibleView.h"
 #include "winlayer/DialogHandlers.h"
 #include "winlayer/DialogLoop.h"
 #include "winlayer/EditControl.h"
@@ -26,6 +27,8 @@ void PlaceOnParent(VurWindow* dialog, WindowRef parent) {
                           parentWindow ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
   // The close box reaches the procedure as WM_CLOSE (DialogHandlers.cpp).
   gtk_window_set_deletable(dialog->window, TRUE);
+  // Readers announce it as a dialog over the screen, not as a window of its own.
+  atk_object_set_role(gtk_widget_get_accessible(GTK_WIDGET(dialog->window)), ATK_ROLE_DIALOG);
 }
 
 // From set-up to disposal; the result is whatever ModalDialogIsDone holds at the end.
@@ -64,6 +67,7 @@ int DialogBoxFromFile(const std::string& uiPath, const char* windowName, WindowR
   ModalDialogIsDone = kNoDialogResult;
   // Fields declared in the interface file take the look of the screen's edit box.
   winlayer::InstallEditStyle();
+  winlayer::UseAccessibleTypes();
   VurWindow* dialog = winlayer::LoadWindowFromFile(uiPath, windowName);
   if (dialog == nullptr) return kCannotRun;
   PlaceOnParent(dialog, parent);

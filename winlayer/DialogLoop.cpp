@@ -8,8 +8,10 @@
 
 #include <gtk/gtk.h>
 
+#include "winlayer/AccessibleView.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/DialogHandlers.h"
+#include "winlayer/HeldClose.h"
 
 namespace winlayer {
 namespace {
@@ -66,7 +68,10 @@ bool IsDialogsEvent(VurWindow* dialog, const GdkEvent* event) {
 void ToolkitDispatch(GdkEvent* event, gpointer) { gtk_main_do_event(event); }
 
 void DialogEventHook(GdkEvent* event, gpointer) {
-  if (g_inputHolds > 0 && IsInput(event)) return;
+  if (g_inputHolds > 0 && IsInput(event)) {
+    KeepHeldClose(event);  // a close is kept, not dropped
+    return;
+  }
   gtk_main_do_event(event);
   ModalRun* run = g_currentRun;
   if (run == nullptr || !IsDialogsEvent(run->dialog, event)) return;
@@ -116,11 +121,14 @@ void FinishModal(ModalRun& run) {
 void HoldInput() {
   ++g_inputHolds;
   InstallHook();
+  if (g_inputHolds == 1) NoteInputHeld(true);
 }
 
 void ReleaseInput() {
-  if (g_inputHolds > 0) --g_inputHolds;
+  if (g_inputHolds == 0) return;
+  --g_inputHolds;
   InstallHook();
+  if (g_inputHolds == 0) NoteInputHeld(false);
 }
 
 bool InputHeld() { return g_inputHolds > 0; }

@@ -9,6 +9,8 @@
 
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
+#include "winlayer/AccessibleView.h"
+#include "winlayer/Messages.h"
 #include "winlayer/Window.h"
 
 namespace winlayer {
@@ -64,6 +66,7 @@ ControlRef CreateEditControl(WindowRef window, const ControlFrame& frame) {
     return nullptr;
   }
   InstallEditStyle();
+  UseAccessibleTypes();
   GtkOverlay* overlay = OverlayOf(window->contentView);
   GtkWidget* entry = gtk_entry_new();
   gtk_style_context_add_class(gtk_widget_get_style_context(entry), kStyleClass);
@@ -78,6 +81,7 @@ ControlRef CreateEditControl(WindowRef window, const ControlFrame& frame) {
   gtk_widget_set_margin_top(entry, frame.y);
   gtk_widget_set_size_request(entry, frame.width, frame.height);
   gtk_overlay_add_overlay(overlay, entry);
+  TrackControlPointer(window, entry);
   gtk_widget_show(entry);
   gtk_widget_grab_focus(entry);
   return entry;

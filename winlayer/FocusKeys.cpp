@@ -86,6 +86,17 @@ void Give(WindowRef window, const FocusItem& item) {
   NoteAccessibleFocus(window);
 }
 
+// The toolkit's focus onto the item the ring is on, the ring left as it is (shown or not).
+void Settle(WindowRef window, const FocusItem& item) {
+  GtkWidget* focus = ToolkitFocus(window);
+  if (item.control != nullptr) {
+    if (focus != item.control) gtk_widget_grab_focus(item.control);
+  } else if (window->contentView != nullptr && focus != window->contentView) {
+    gtk_widget_set_can_focus(window->contentView, TRUE);
+    gtk_widget_grab_focus(window->contentView);
+  }
+}
+
 void Press(WindowRef window, int command) {
   if (window->proc != nullptr)
     window->proc(window, WM_COMMAND, static_cast<unsigned long>(command), 0);
@@ -132,12 +143,15 @@ cairo_rectangle_int_t Outline(WindowRef window, const FocusItem& item) {
 
 }  // namespace
 
-void SetFocusItems(WindowRef window, std::vector<FocusItem> items) {
+void SetFocusItems(WindowRef window, std::vector<FocusItem> items, int preferred) {
   if (window == nullptr || window->window == nullptr) return;
   NameFields(items);
-  window->focus.SetItems(std::move(items));
+  const int before = FocusedCommand(window);
+  window->focus.SetItems(std::move(items), preferred);
   FollowToolkitFocus(window);
   AttachAccessibleItems(window);
+  if (const FocusItem* item = window->focus.Current()) Settle(window, *item);
+  if (FocusedCommand(window) != before || before == 0) TellAccessibleFocus(window);
 }
 
 int FocusedCommand(WindowRef window) {
@@ -146,21 +160,24 @@ int FocusedCommand(WindowRef window) {
   return item != nullptr ? item->command : 0;
 }
 
-void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long colour) {
+void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long light, unsigned long dark) {
   if (target == nullptr || !HasItems(window) || !window->focus.Shown()) return;
   const FocusItem* item = Focused(window);
   if (item == nullptr) return;
   const cairo_rectangle_int_t r = Outline(window, *item);
-  const int w = kRingWidth;
   cairo_save(target);
   cairo_set_antialias(target, CAIRO_ANTIALIAS_NONE);
-  const ColourChannels channels = ChannelsOf(colour);
-  cairo_set_source_rgb(target, channels.red, channels.green, channels.blue);
-  cairo_rectangle(target, r.x - w, r.y - w, r.width + 2 * w, w);         // top
-  cairo_rectangle(target, r.x - w, r.y + r.height, r.width + 2 * w, w);  // bottom
-  cairo_rectangle(target, r.x - w, r.y, w, r.height);                    // left
-  cairo_rectangle(target, r.x + r.width, r.y, w, r.height);              // right
-  cairo_fill(target);
+  // Outer line first, then the inner one inside it: each one pixel wide.
+  for (int line = 0; line < kRingWidth; ++line) {
+    const int d = kRingWidth - line;  // how far outside the item
+    const ColourChannels channels = ChannelsOf(line == 0 ? dark : light);
+    cairo_set_source_rgb(target, channels.red, channels.green, channels.blue);
+    cairo_rectangle(target, r.x - d, r.y - d, r.width + 2 * d, 1);                         // top
+    cairo_rectangle(target, r.x - d, r.y + r.height + d - 1, r.width + 2 * d, 1);          // bottom
+    cairo_rectangle(target, r.x - d, r.y - d + 1, 1, r.height + 2 * d - 2);                // left
+    cairo_rectangle(target, r.x + r.width + d - 1, r.y - d + 1, 1, r.height + 2 * d - 2);  // right
+    cairo_fill(target);
+  }
   cairo_restore(target);
 }
 

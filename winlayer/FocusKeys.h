@@ -21,16 +21,19 @@
 namespace winlayer {
 
 // Lists the window's items in reading order; a window without items keeps the toolkit's
-// own key handling. Fields get their names for screen readers here.
-void SetFocusItems(WindowRef window, std::vector<FocusItem> items);
+// own key handling. Fields get their names for screen readers here. preferred is the
+// window's default focus (FocusRing::SetItems); the toolkit's focus goes where the ring
+// is, so that readers hear that item whenever the window's focus comes back.
+void SetFocusItems(WindowRef window, std::vector<FocusItem> items, int preferred = 0);
 
 // The command of the item the keyboard is on (a field counts while it holds the focus);
 // 0 when none.
 int FocusedCommand(WindowRef window);
 
-// Paints a two-pixel frame in colour (0x00BBGGRR) just outside the focused item, once the
-// keyboard has moved the ring; nothing otherwise.
-void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long colour);
+// Paints a two-pixel frame just outside the focused item, once the keyboard has moved the
+// ring; nothing otherwise. Its inner line is light, its outer line dark (0x00BBGGRR): over
+// any skin one of the two stands out (3:1 or more for a black and a light yellow).
+void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long light, unsigned long dark);
 
 // A key press on window (GDK keyval and modifier state): true when the ring took it.
 bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state);

@@ -6,14 +6,26 @@
 
 namespace winlayer {
 
-void FocusRing::SetItems(std::vector<FocusItem> items) {
+void FocusRing::SetItems(std::vector<FocusItem> items, int preferred) {
   const FocusItem* old = Current();
   const int heir = old != nullptr ? old->enterCommand : 0;
+  const long place = old != nullptr ? old - m_items.data() : -1;
   m_items = std::move(items);
+  if (!m_chosen && preferred != 0 && Find(preferred) != nullptr) {
+    m_current = preferred;
+    return;
+  }
   if (!m_current || Find(*m_current) != nullptr) return;
-  // A field that went (its button's press ended it) hands the ring to that button.
   m_current.reset();
-  if (heir != 0 && Find(heir) != nullptr) m_current = heir;
+  if (heir != 0 && Find(heir) != nullptr) {
+    // A field that went (its button's press ended it) hands the ring to that button.
+    m_current = heir;
+  } else if (place >= 0 && !m_items.empty()) {
+    // An item that went (the already-subscribed text once pressed): the ring stays where
+    // it was, on what is there now, rather than on nothing.
+    const size_t at = std::min(static_cast<size_t>(place), m_items.size() - 1);
+    m_current = m_items[at].command;
+  }
 }
 
 const FocusItem* FocusRing::Find(int command) const {
@@ -34,6 +46,7 @@ const FocusItem* FocusRing::Current() const { return m_current ? Find(*m_current
 bool FocusRing::MoveTo(int command) {
   if (Find(command) == nullptr) return false;
   m_current = command;
+  m_chosen = true;
   return true;
 }
 
@@ -46,6 +59,7 @@ const FocusItem* FocusRing::Step(bool backwards) {
     index = ((backwards ? at - 1 : at + 1) + count) % count;
   }
   m_current = m_items[static_cast<size_t>(index)].command;
+  m_chosen = true;
   return &m_items[static_cast<size_t>(index)];
 }
 

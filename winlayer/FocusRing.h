@@ -33,13 +33,18 @@ struct FocusItem {
 class FocusRing {
  public:
   // Keeps the item the ring is on when it is still listed (by command); a field no longer
-  // listed passes the ring to the button Enter in it pressed.
-  void SetItems(std::vector<FocusItem> items);
+  // listed passes the ring to the button Enter in it pressed, any other item to the one
+  // now in its place in reading order (the last when it was last). Until the keyboard or
+  // the pointer has chosen an item, the ring is on preferred when that is listed: a
+  // window's default focus, which follows the list as it grows (a field listed a moment
+  // after the window opened takes over from the button listed before it).
+  void SetItems(std::vector<FocusItem> items, int preferred = 0);
   const std::vector<FocusItem>& Items() const { return m_items; }
 
   // The item the keyboard is on, if any.
   const FocusItem* Current() const;
-  // Puts the ring on the item with this command; false (and nothing changes) when none.
+  // Puts the ring on the item with this command, chosen; false (and nothing changes)
+  // when none.
   bool MoveTo(int command);
   // The next item (the previous one backwards), round the end; from none the first (the
   // last). Null for an empty ring.
@@ -59,6 +64,7 @@ class FocusRing {
  private:
   std::vector<FocusItem> m_items;
   std::optional<int> m_current;
+  bool m_chosen = false;  // the ring was moved, not just put on the default
   bool m_shown = false;
 };
 

@@ -111,6 +111,17 @@ gboolean OnCrossWindow(GtkWidget*, GdkEventCrossing* crossing, VurWindow* window
   return FALSE;
 }
 
+// Over a control the procedure hears the move; the control goes on handling it.
+gboolean OnControlMotion(GtkWidget*, GdkEventMotion* motion, VurWindow* window) {
+  if (window->proc != nullptr) OnMotion(nullptr, motion, window);
+  return FALSE;
+}
+
+gboolean OnControlEnter(GtkWidget*, GdkEventCrossing* crossing, VurWindow* window) {
+  if (window->proc != nullptr) OnCrossing(crossing, window);
+  return FALSE;
+}
+
 gboolean OnLeave(GtkWidget*, GdkEventCrossing*, VurWindow* window) {
   MacEvent event;
   event.eventClass = EventClass::Mouse;
@@ -289,6 +300,14 @@ int InstallMacHandler(WindowRef window, void* proc) {
   winlayer::WatchActivation(OnManagerActiveChanged);
   winlayer::SetMainWindow(window);
   return 0;
+}
+
+void TrackControlPointer(WindowRef window, ControlRef control) {
+  if (window == nullptr || control == nullptr) return;
+  gtk_widget_add_events(control, GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK);
+  // Connected for the control's life: the signals go with it.
+  Connect(control, "motion-notify-event", OnControlMotion, window);
+  Connect(control, "enter-notify-event", OnControlEnter, window);
 }
 
 void TrackMouse() {

@@ -33,6 +33,11 @@ void InvalidateRect(WindowRef window, const tagRECT* rect, bool erase);
 // Enter and leave notifications on the main window's content view; they are passed on.
 void TrackMouse();
 
+// The pointer's moves over control (an edit box lying on the content view, which hears
+// nothing under it) reach window's procedure as WM_MOUSEMOVE, so a button the pointer
+// left for the box is no longer lit; presses stay the control's.
+void TrackControlPointer(WindowRef window, ControlRef control);
+
 // Delivers a message synchronously: WM_COMMAND as a command event to the window's
 // command handler, any other number as a custom message to the window's procedure when
 // the window lists it. Returns the receiver's result; kNotHandled when nobody took it.

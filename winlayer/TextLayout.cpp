@@ -42,7 +42,17 @@ PangoLayoutHolder MakeTextLayout(cairo_t* target, std::u16string_view text,
   if (target == nullptr || cairo_status(target) != CAIRO_STATUS_SUCCESS) return nullptr;
   PangoLayoutHolder layout(pango_cairo_create_layout(target));
   if (!layout) return nullptr;
-  pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()), kTextResolution);
+  PangoContext* context = pango_layout_get_context(layout.get());
+  pango_cairo_context_set_resolution(context, kTextResolution);
+  // The same rendering on every backend: left to the target, X11 takes the X server's font
+  // settings and Wayland the desktop's, and the same text came out in other pixels.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
   pango_layout_context_changed(layout.get());
   // No width: a line ends only where the text has a line break.
   pango_layout_set_font_description(layout.get(), DescriptionFor(style).get());

@@ -9,14 +9,20 @@ screen reader does.
     run.env.update(a.env); run.env.pop("NO_AT_BRIDGE", None)
     tree = a.tree(pid)                     # through harness/atspi_client.py
     a.press(pid, "Play")
+    heard = a.listen()                     # focus events from now on (start it first)
+    heard.wait_focus(pid, "Play")          # a later one of pid names Play
+
 
 The session bus is our own dbus-daemon; the accessibility bus and its registry are
 started by it on demand, as on a desktop, and end with it."""
 import json
 import os
+import queue
 import shutil
 import subprocess
 import sys
+import threading
+import time
 import unittest
 
 CLIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_client.py")
@@ -33,12 +39,54 @@ def client_python():
     return None
 
 
+class Listener:
+    """Focus events of one process as a reader hears them, read on a thread of the test."""
+
+    def __init__(self, proc):
+        self.proc = proc
+        self.events = queue.Queue()
+        self.heard = []
+        if proc.stdout.readline().strip() != "ready":
+            raise AssertionError("the AT-SPI listener did not start")
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.events.put(json.loads(line))
+
+    def wait_focus(self, pid, name, role="push button", timeout=TIMEOUT):
+        """Waits for a focus event of pid naming (role, name), taking the events before it;
+        other events on the way fail only if no matching one follows in time."""
+        deadline = time.monotonic() + timeout
+        while True:
+            left = deadline - time.monotonic()
+            try:
+                event = self.events.get(timeout=max(0.01, left))
+            except queue.Empty:
+                raise AssertionError("no focus event for %s %r; heard %s" % (role, name, self.heard))
+            if event["pid"] != pid:
+                continue
+            self.heard.append(event)
+            if event["role"] == role and event["name"] == name:
+                return event
+
+    def stop(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        self.proc.stdout.close()
+
+
 class Session:
     def __init__(self, x):
         self.x = x
         self.daemon = None
         self.env = {}
         self.python = None
+        self.listeners = []
 
     def start(self):
         if shutil.which("dbus-daemon") is None or shutil.which("dbus-send") is None:
@@ -48,7 +96,9 @@ class Session:
         self.python = client_python()
         if self.python is None:
             raise unittest.SkipTest("no Python with python3-gi and the Atspi typelib")
-        self.daemon = subprocess.Popen(
+        # Bus, registry and reader run as the display's user (the Wayland session's own),
+        # since a bus takes only its own user's connections.
+        self.daemon = self.x.popen(
             ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
             stdout=subprocess.PIPE, text=True, env=dict(self.x.env))
         address = self.daemon.stdout.readline().strip()
@@ -59,7 +109,7 @@ class Session:
         # The accessibility bus starts when it is first asked for; asking here tells
         # whether it can start at all.
         env = dict(self.x.env, **self.env)
-        probe = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+        probe = self.x.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env,
                                capture_output=True, text=True, timeout=TIMEOUT)
         if probe.returncode != 0 or "unix:" not in probe.stdout:
@@ -67,6 +117,9 @@ class Session:
             raise unittest.SkipTest("the accessibility bus cannot start: " + probe.stderr.strip())
 
     def stop(self):
+        for listener in self.listeners:
+            listener.stop()
+        self.listeners = []
         if self.daemon is not None:
             self.daemon.terminate()
             try:
@@ -81,11 +134,22 @@ class Session:
         env = dict(self.x.env)
         env.update(self.env)
         env.pop("NO_AT_BRIDGE", None)
-        r = subprocess.run([self.python, CLIENT, *args], env=env, capture_output=True, text=True,
-                           timeout=timeout)
+        r = self.x.run([self.python, CLIENT, *args], env=env, capture_output=True, text=True,
+                       timeout=timeout)
         if check and r.returncode != 0:
             raise AssertionError("AT-SPI client %s failed: %s" % (args, r.stderr))
         return r
+
+    def listen(self):
+        """Starts listening to focus events; stopped with the session."""
+        env = dict(self.x.env)
+        env.update(self.env)
+        env.pop("NO_AT_BRIDGE", None)
+        proc = self.x.popen([self.python, "-u", CLIENT, "listen"], env=env,
+                            stdout=subprocess.PIPE, text=True)
+        listener = Listener(proc)
+        self.listeners.append(listener)
+        return listener
 
     def tree(self, pid):
         return json.loads(self._client(["tree", str(pid)]).stdout)

@@ -6,6 +6,8 @@ python3-gi and gir1.2-atspi-2.0; the session bus comes from the environment).
     atspi_client.py tree PID            one JSON object: the process's accessible tree
     atspi_client.py press PID NAME      does the first action of the push button NAME
     atspi_client.py focus PID NAME      asks the push button NAME to take the focus
+    atspi_client.py listen              prints "ready", then one JSON line per focus event
+                                        (pid, event, role, name), until killed
 
 Each node: role, name, states, extents on the screen (x, y, width, height) and its
 actions' names. Waits (bounded) for the process to appear on the bus."""
@@ -67,7 +69,30 @@ def find_button(obj, name):
     return None
 
 
+def listen():
+    """What a screen reader hears as focus: a state change to focused, or the bridge's
+    own focus event."""
+    def heard(event):
+        try:
+            source = event.source
+            if event.type.startswith("object:state-changed:focused") and event.detail1 != 1:
+                return
+            print(json.dumps({"pid": source.get_process_id(), "event": event.type,
+                              "role": source.get_role_name(),
+                              "name": source.get_name()}), flush=True)
+        except gi.repository.GLib.Error:
+            pass
+    listener = Atspi.EventListener.new(heard)
+    listener.register("object:state-changed:focused")
+    listener.register("focus:")
+    print("ready", flush=True)
+    Atspi.event_main()
+
+
 def main():
+    if sys.argv[1] == "listen":
+        listen()
+        return
     command, pid = sys.argv[1], int(sys.argv[2])
     app = application(pid)
     if command == "tree":

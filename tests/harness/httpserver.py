@@ -23,7 +23,8 @@ Behaviours (keyword arguments of set() and of set_default()):
     drip=(n, seconds)   send the body n bytes at a time, one chunk per interval
     reset_after=N       send the headers and N body bytes, then reset the connection
     close=True          read the request, then close without answering
-    delay=seconds       answer only that long after the request arrived
+    delay=seconds       answer only that long after the request arrived; a client that
+                        closes its end meanwhile is recorded as a cut (wait_for_cut)
     gate=Event()        answer only once the test sets the event (after any delay)
 
 Run as a program it serves until killed, printing "listening 127.0.0.1 PORT" and then one
@@ -31,6 +32,7 @@ JSON line per request on stdout (for tests written in other languages):
     python3 httpserver.py [--behaviour '{"/path": {"status": 404}, "*": {...}}']
 """
 import json
+import select
 import socket
 import socketserver
 import struct
@@ -118,7 +120,7 @@ class _Handler(socketserver.BaseRequestHandler):
                 return
             req = _parse_head(raw)
             owner._record(req)
-            self._answer(sock, owner.behaviour_for(req.path), owner)
+            self._answer(sock, owner.behaviour_for(req.path), owner, req)
         except OSError:
             pass  # the client went away; nothing to answer
         finally:
@@ -134,13 +136,27 @@ class _Handler(socketserver.BaseRequestHandler):
         end = data.find(b"\r\n\r\n")
         return data[:end + 4] if end >= 0 else data
 
-    def _answer(self, sock, b, owner):
+    def _delay(self, sock, seconds, owner, req):
+        """Waits seconds, watching for the client's end; False when it went or we stop."""
+        deadline = time.monotonic() + seconds
+        while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return True
+            if owner._stopping.is_set():
+                return False
+            readable, _, _ = select.select([sock], [], [], min(left, 0.05))
+            if readable and sock.recv(1, socket.MSG_PEEK) == b"":
+                owner._record_cut(req)
+                return False
+
+    def _answer(self, sock, b, owner, req):
         if b.hang:
             owner._stopping.wait()
             return
         if b.close:
             return
-        if b.delay and owner._stopping.wait(b.delay):
+        if b.delay and not self._delay(sock, b.delay, owner, req):
             return
         if b.gate is not None:
             while not b.gate.wait(0.05):
@@ -178,6 +194,7 @@ class HttpServer:
     def __init__(self, default=None):
         self._lock = threading.Condition()
         self._requests = []
+        self._cuts = []
         self._behaviours = {}
         self._default = Behaviour(**(default or {}))
         self._stopping = threading.Event()
@@ -260,6 +277,28 @@ class HttpServer:
                                        (count, len(self._requests)))
                 self._lock.wait(left)
             return self._requests[count - 1]
+
+    @property
+    def cuts(self):
+        """The requests whose client closed before a delayed answer, in order."""
+        with self._lock:
+            return list(self._cuts)
+
+    def wait_for_cut(self, timeout=30.0):
+        """Blocks until a client has cut a delayed request; returns that request."""
+        deadline = time.monotonic() + timeout
+        with self._lock:
+            while not self._cuts:
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise TimeoutError("no request was cut")
+                self._lock.wait(left)
+            return self._cuts[0]
+
+    def _record_cut(self, req):
+        with self._lock:
+            self._cuts.append(req)
+            self._lock.notify_all()
 
     def _record(self, req):
         with self._lock:

@@ -109,7 +109,8 @@ class XServer(Started):
         self.openbox = self.xvfb = None
 
     def run(self, args, **kw):
-        return subprocess.run(args, env=self.env, **kw)
+        kw.setdefault("env", self.env)
+        return subprocess.run(args, **kw)
 
     def popen(self, args, **kw):
         kw.setdefault("env", self.env)

@@ -4,7 +4,10 @@
 AT-SPI on a private D-Bus session: the drawn buttons are push buttons with their names
 (string-table keys where the table has them, English defaults otherwise), their bounds on
 the screen, the focused state the keyboard gives them and a press that works; the fields
-are named by their labels. Skipped only where the accessibility bus cannot start."""
+are named by their labels; the focus event follows the ring on opening and whenever a box
+or the dialog closes; nothing is sensitive while a request runs. Runs on the display
+backend the environment names (harness/display.py); skipped only where the accessibility
+bus cannot start."""
 import os
 import sys
 import tempfile
@@ -13,7 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import atspi, bundle, httpserver, xserver  # noqa: E402
+from harness import atspi, bundle, display, httpserver  # noqa: E402
 
 import screenrun  # noqa: E402
 from test_screen_keys import wait_box  # noqa: E402
@@ -32,13 +35,28 @@ def buttons(tree):
     return {n["name"]: n for n in nodes(tree, "push button")}
 
 
-class Access(xserver.XServerTestCase):
+def screen_origin(s, window=None):
+    """Where readers are told the window's content lies: its place on the screen under
+    X11; under Wayland, where a client knows no global positions, the window's own
+    corner."""
+    if display.is_wayland():
+        return (0, 0)
+    return s.origin if window is None else s.client_origin(window)
+
+
+def focused(tree):
+    """(role, name) of every node that says it is focused."""
+    return [(n["role"], n["name"]) for n in nodes(tree) if "focused" in n["states"]]
+
+
+@display.skip_unless_available()
+class Access(display.DisplayTestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = self.tmp.name
         self.session = atspi.Session(self.x)
-        self.session.start()  # skips when there is no accessibility bus
         self.addCleanup(self.session.stop)
+        self.session.start()  # skips when there is no accessibility bus
 
     def tearDown(self):
         self.tmp.cleanup()
@@ -55,8 +73,8 @@ class Access(xserver.XServerTestCase):
             subscribe_beforehand(b, spec["name"])
         return b
 
-    def run_screen(self, b):
-        s = screenrun.ScreenRun(self.x, b, env=self.session.env)
+    def run_screen(self, b, env=None):
+        s = screenrun.ScreenRun(self.x, b, env=dict(self.session.env, **(env or {})))
         s.env.pop("NO_AT_BRIDGE", None)  # the tests' common environment turns it off
         s.start()
         self.addCleanup(s.stop)
@@ -70,7 +88,7 @@ class Access(xserver.XServerTestCase):
         found = buttons(tree)
         self.assertEqual(sorted(found), sorted(["Play", "Visit the web site",
                                                 "clifyhalsub text", "Subscribe"]))
-        ox, oy = s.origin
+        ox, oy = screen_origin(s)
         for name, bounds in [("Play", (236, 379, 222, 51)), ("Visit the web site", (24, 399, 209, 39)),
                              ("clifyhalsub text", (474, 385, 201, 12)),
                              ("Subscribe", (517, 397, 107, 35))]:
@@ -116,7 +134,7 @@ class Access(xserver.XServerTestCase):
         self.assertTrue({"Senden", "Mehr", "Zu"} <= set(buttons(tree)))
         self.assertEqual([n["name"] for n in nodes(tree, "text")],
                          ["ynmae text", "yemail text", "fname text", "femail text"])
-        dx, dy = s.client_origin(dialog)
+        dx, dy = screen_origin(s, dialog)
         self.assertEqual(buttons(tree)["Zu"]["extents"], [dx + 185, dy + 230, 95, 27])
         # A box the dialog opens reads its caption and its text.
         self.assertEqual(self.session.press(s.proc.pid, "Mehr"), "ok")
@@ -124,7 +142,9 @@ class Access(xserver.XServerTestCase):
         alerts = nodes(self.session.tree(s.proc.pid), "alert")
         self.assertEqual(len(alerts), 1, alerts)
         self.assertEqual(alerts[0]["name"], "tellafrdetti text")
-        self.assertEqual([n["name"] for n in nodes(alerts[0], "label")],
+        # (Under Wayland the toolkit draws the title bar itself: its empty subtitle is a
+        # label too.)
+        self.assertEqual([n["name"] for n in nodes(alerts[0], "label") if n["name"]],
                          ["tellafrdetti text", "tellafrexp text"])
         s.dismiss(box)
         self.assertEqual(self.session.press(s.proc.pid, "Zu"), "ok")
@@ -132,6 +152,59 @@ class Access(xserver.XServerTestCase):
         s.x.key("ctrl+w")
         self.assertEqual(s.wait_exit(), 0)
         self.assertFalse(os.path.exists(b.marker))
+
+    def test_the_focus_event_names_the_ringed_button_on_opening_and_after_each_close(self):
+        heard = self.session.listen()
+        b = self.make()
+        s = self.run_screen(b)
+        pid = s.proc.pid
+        heard.wait_focus(pid, "Your e-mail address", role="text")  # the default focus
+        tree = self.session.tree(pid)
+        self.assertEqual(focused(tree), [("text", "Your e-mail address")])
+        views = [n for n in nodes(tree, "panel") if n["name"] == "Ab"]
+        self.assertEqual(len(views), 1, "the content view is a panel named by the product")
+        self.assertEqual(sorted(buttons(views[0])), sorted(["Play", "Visit the web site",
+                                                            "clifyhalsub text", "Subscribe"]))
+        # Onto the panel button; its press with no address shows a box; once that closes
+        # the reader is back on the button.
+        s.x.key("Tab")
+        heard.wait_focus(pid, "clifyhalsub text")
+        s.x.key("Tab")
+        heard.wait_focus(pid, "Subscribe")
+        s.x.key("Return")
+        s.dismiss(s.wait_other_window())
+        heard.wait_focus(pid, "Subscribe")
+        self.assertEqual(focused(self.session.tree(pid)), [("push button", "Subscribe")])
+        # The already-subscribed text: its box, and the ring on what took its place.
+        s.x.key("shift+Tab")
+        heard.wait_focus(pid, "clifyhalsub text")
+        s.x.key("Return")
+        s.wait_line(r"^vur: key press joined$")
+        s.dismiss(s.wait_other_window())
+        s.wait_paint(state="s-")
+        heard.wait_focus(pid, "Tell a friend")
+        self.assertEqual(focused(self.session.tree(pid)), [("push button", "Tell a friend")])
+        # The dialog is a dialog; Escape closes it and the reader is back on the button.
+        s.x.key("Return")
+        dialog = s.wait_other_window()
+        tree = self.session.tree(pid)
+        self.assertEqual([n["role"] for n in tree["children"]], ["frame", "dialog"])
+        self.assertNotIn(("push button", "Tell a friend"), focused(tree))
+        s.x.activate(dialog)
+        s.x.key("Escape")
+        s.wait_window_gone(dialog)
+        heard.wait_focus(pid, "Tell a friend")
+        self.assertEqual(focused(self.session.tree(pid)), [("push button", "Tell a friend")])
+        s.x.key("ctrl+w")
+        self.assertEqual(s.wait_exit(), 0)
+
+    def test_a_subscribed_player_opens_the_screen_on_play(self):
+        heard = self.session.listen()
+        s = self.run_screen(self.make(subscribed=True))
+        heard.wait_focus(s.proc.pid, "Play")
+        self.assertEqual(focused(self.session.tree(s.proc.pid)), [("push button", "Play")])
+        s.x.key("ctrl+w")
+        self.assertEqual(s.wait_exit(), 0)
 
     def test_presses_are_refused_while_a_request_holds_the_input(self):
         server = httpserver.HttpServer()
@@ -146,13 +219,22 @@ class Access(xserver.XServerTestCase):
         self.assertEqual(self.session.press(s.proc.pid, "Subscribe"), "ok")
         server.wait_for_request()
         s.wait_line(r"^vur: key press panel$")
-        # The request is under way: neither a second sign-up nor Play is taken. (The
-        # bridge answers a press before it acts, so the answer does not tell.)
+        # The request is under way: nothing says it can be used, and neither a second
+        # sign-up nor Play is taken. (The bridge answers a press before it acts, so the
+        # answer does not tell.)
+        tree = self.session.tree(s.proc.pid)
+        held = [n for n in nodes(tree) if n["role"] in ("push button", "text")]
+        self.assertEqual(len(held), 5)
+        for n in held:
+            self.assertNotIn("sensitive", n["states"], n["name"])
         self.session.press(s.proc.pid, "Subscribe")
         self.session.press(s.proc.pid, "Play")
         gate.set()
         s.dismiss(s.wait_other_window())
         s.wait_paint(state="s-")
+        for n in nodes(self.session.tree(s.proc.pid)):
+            if n["role"] == "push button":
+                self.assertIn("sensitive", n["states"], n["name"])
         self.assertEqual(server.count(), 1)
         self.assertEqual(s.all_lines(r"^vur: key press "), ["vur: key press panel"])
         self.assertIsNone(s.proc.poll())

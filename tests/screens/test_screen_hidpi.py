@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The vur developers
 # SPDX-License-Identifier: Zlib
-"""The start screen at two device pixels per point (GDK_SCALE=2, X11): the window is twice
-as large in device pixels, the hover zones lie at doubled coordinates, and the skins fill
-the device pixels from one smooth enlargement of each picture (not a copy of every pixel
-twice over, not resampled again on the way to the window)."""
+"""The start screen at two device pixels per point, on both backends: X11 with GDK_SCALE=2
+and a Wayland output at scale 2 show the same pixels, and outside the texts and the edit
+box every skin pixel is a crisp block of 2 x 2 device pixels. The hover zones lie at
+doubled coordinates. With two outputs at different scales (sway), the screen draws at the
+scale of the output it is on, and again at the other one's when it moves there."""
+import json
 import os
 import sys
 import tempfile
@@ -12,7 +14,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import bundle, xserver  # noqa: E402
+from harness import bundle, gui, wayland, xserver  # noqa: E402
 
 import composition  # noqa: E402
 import screenrun  # noqa: E402
@@ -20,92 +22,138 @@ from test_screen_paint import skins  # noqa: E402
 from test_screen_zones import edge_points, flags_for, ZONES  # noqa: E402
 
 NEUTRAL = (350, 150)
+WIDTH, HEIGHT = 700, 450
+HAVE_X11 = xserver.have_tools("Xvfb", "openbox", "xdotool", "xwininfo", "import")
+HAVE_WAYLAND = wayland.have_tools()
 
 
-def near(rgb, ref, tolerance):
-    return all(abs(a - b) <= tolerance for a, b in zip(rgb, ref))
+def crop(shot, left, top, width, height):
+    w, _, data = shot
+    return b"".join(data[((top + y) * w + left) * 3:((top + y) * w + left + width) * 3]
+                    for y in range(height))
 
 
-@unittest.skipUnless(xserver.have_tools("Xvfb", "openbox", "xdotool", "xwininfo", "import"),
-                     "needs Xvfb, openbox, xdotool, xwininfo and ImageMagick")
+def blocks_missed(pixels, scale):
+    """Content points whose scale x scale device pixels are not all the skin's pixel
+    (outside the texts and the edit box, which composition leaves out)."""
+    row = WIDTH * scale * 3
+    missed = []
+    for y in range(HEIGHT):
+        for x in range(WIDTH):
+            want = composition.expected(x, y)
+            if want is None:
+                continue
+            for dy in range(scale):
+                i = (y * scale + dy) * row + x * scale * 3
+                got = pixels[i:i + scale * 3]
+                if got != bytes(want) * scale:
+                    missed.append((x, y, dy, tuple(got[:3]), want))
+                    break
+            if len(missed) > 5:
+                return missed
+    return missed
+
+
+def settled_content(take, scale, timeout=screenrun.TIMEOUT):
+    """The content's device pixels once they show the skin in crisp blocks (the first
+    frames on the screen may still be on their way)."""
+    deadline = time.monotonic() + timeout
+    while True:
+        pixels = take()
+        missed = blocks_missed(pixels, scale)
+        if not missed or time.monotonic() > deadline:
+            return pixels, missed
+
+
 class ScaleTwo(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        # The 1,400 x 900 device pixels of the window fit on the screen.
-        cls.x = xserver.XServer(wm=True, width=1600, height=1200)
-        cls.x.start()
-        cls.addClassCleanup(cls.x.stop)
-
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.addCleanup(self.tmp.cleanup)
-        manifest = {"name": "Ab"}
+        manifest = {"name": "Ab", "link_url": None}
         manifest.update(skins(self.tmp.name))
         self.bundle = bundle.make_bundle(os.path.join(self.tmp.name, "b"), manifest=manifest)
 
-    def test_zones_at_doubled_coordinates_and_pictures_enlarged_once_smoothly(self):
-        with screenrun.ScreenRun(self.x, self.bundle, env={"GDK_SCALE": "2"}) as s:
+    def x11_content(self, check_zones=False):
+        # The 1,400 x 900 device pixels of the window fit on the screen.
+        with xserver.XServer(wm=True, width=1600, height=1200) as x, \
+                screenrun.ScreenRun(x, self.bundle, env={"GDK_SCALE": "2"}) as s:
             s.wait_first_frame()
-            left, top, width, height = self.x.content_box(s.window)
-            self.assertEqual((width, height), (1400, 900))
+            left, top, width, height = x.content_box(s.window)
+            self.assertEqual((width, height), (2 * WIDTH, 2 * HEIGHT))
+            if check_zones:
+                def move(px, py):
+                    x.move_pointer(left + 2 * px, top + 2 * py)
+                    return s.wait_line(r"^vur: move %d %d (\S+) (\S+)$" % (px, py)).group(1)
+                for name in ("Play", "panel button"):
+                    _, l, r, t, b = ZONES[name]
+                    for point, _ in edge_points(l, r, t, b):
+                        with self.subTest(zone=name, point=point):
+                            self.assertEqual(move(*point), flags_for(point))
+                    self.assertEqual(move(*NEUTRAL), "0000")
+            return settled_content(
+                lambda: crop(x.screenshot_rgb(), left, top, 2 * WIDTH, 2 * HEIGHT), 2)
 
-            def move(x, y):
-                self.x.move_pointer(left + 2 * x, top + 2 * y)
-                return s.wait_line(r"^vur: move %d %d (\S+) (\S+)$" % (x, y)).group(1)
+    def wayland_content(self):
+        with wayland.WaylandServer() as w:
+            # 900 x 600 points: room for the screen's 700 x 450.
+            w.swaymsg("output HEADLESS-1 mode 1800x1200 scale 2")
+            with screenrun.ScreenRun(w, self.bundle) as s:
+                s.wait_first_frame()
+                left, top = s.origin  # in the output's points
+                return settled_content(
+                    lambda: crop(w.screenshot_rgb(), 2 * left, 2 * top, 2 * WIDTH, 2 * HEIGHT), 2)
 
-            for name in ("Play", "panel button"):
-                _, l, r, t, b = ZONES[name]
-                for point, _ in edge_points(l, r, t, b):
-                    with self.subTest(zone=name, point=point):
-                        self.assertEqual(move(*point), flags_for(point))
-                self.assertEqual(move(*NEUTRAL), "0000")
+    @unittest.skipUnless(HAVE_X11, "needs Xvfb, openbox, xdotool, xwininfo and ImageMagick")
+    def test_x11_crisp_blocks_and_zones_at_doubled_coordinates(self):
+        _, missed = self.x11_content(check_zones=True)
+        self.assertEqual(missed, [])
 
-            # Away from the steps of the coded skins (every 256 pixels) and from the edges
-            # of the copies, a point's 2 x 2 device pixels all show that point's pixel.
-            def smooth_around(x, y):
-                want = composition.expected(x, y)
-                if want is None:
-                    return None
-                for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
-                    other = composition.expected(x + dx, y + dy) if 0 < x < 699 and 0 < y < 449 else None
-                    if other is None or not near(other, want, 1):
-                        return None
-                return want
+    @unittest.skipUnless(HAVE_X11 and HAVE_WAYLAND, "needs both display servers")
+    def test_x11_and_wayland_show_the_same_pixels(self):
+        x11, missed = self.x11_content()
+        self.assertEqual(missed, [])
+        way, missed = self.wayland_content()
+        self.assertEqual(missed, [])
+        if x11 != way:
+            row = 2 * WIDTH * 3
+            diff = [(i % row // 3, i // row) for i in range(0, len(x11), 3)
+                    if x11[i:i + 3] != way[i:i + 3]]
+            self.fail("%d device pixels differ, e.g. at %s" % (len(diff), diff[:8]))
 
-            points = [(x, y) for y in range(1, 449, 7) for x in range(1, 699, 7)]
-            wanted = {p: smooth_around(*p) for p in points}
-            wanted = {p: w for p, w in wanted.items() if w is not None}
-            self.assertGreater(len(wanted), 3000)
+    @unittest.skipUnless(HAVE_WAYLAND, "sway, swaymsg or grim is missing")
+    def test_each_output_draws_at_its_own_scale(self):
+        with wayland.WaylandServer() as w:
+            # The first output at scale 2, a second one beside it at scale 1.
+            w.swaymsg("output HEADLESS-1 mode 1800x1200 scale 2")
+            w.swaymsg("create_output")
+            name = [o["name"] for o in json.loads(w.swaymsg("-t", "get_outputs"))
+                    if o["name"] != "HEADLESS-1"][0]
+            w.swaymsg("output %s mode 1000x700 scale 1" % name)
+            second = [o for o in json.loads(w.swaymsg("-t", "get_outputs"))
+                      if o["name"] == name][0]
+            with screenrun.ScreenRun(w, self.bundle) as s:
+                s.wait_first_frame()
 
-            def misses(shot):
-                w, _, data = shot
+                def output_content(output, scale):
+                    rect = [o for o in json.loads(w.swaymsg("-t", "get_outputs"))
+                            if o["name"] == output][0]["rect"]
+                    content = w.window(s.window)["content"]
+                    left, top = content[0] - rect["x"], content[1] - rect["y"]
 
-                def at(X, Y):
-                    i = ((top + Y) * w + left + X) * 3
-                    return tuple(data[i:i + 3])
-                return [(p, d, at(2 * p[0] + d[0], 2 * p[1] + d[1]), want)
-                        for p, want in wanted.items() for d in ((0, 0), (1, 0), (0, 1), (1, 1))
-                        if not near(at(2 * p[0] + d[0], 2 * p[1] + d[1]), want, 1)]
+                    def take():
+                        out = w.run(["grim", "-o", output, "-t", "ppm", "-"],
+                                    capture_output=True, check=True).stdout
+                        return crop(xserver.parse_ppm(out), scale * left, scale * top,
+                                    scale * WIDTH, scale * HEIGHT)
+                    return settled_content(take, scale)
 
-            deadline = time.monotonic() + screenrun.TIMEOUT
-            shot = self.x.screenshot_rgb()
-            while misses(shot) and time.monotonic() < deadline:
-                shot = self.x.screenshot_rgb()
-            self.assertEqual(misses(shot)[:5], [])
-
-            # Where the upper picture steps from red 255 to red 0 (x 255 to 256), the
-            # device pixels between are blended, as one smooth enlargement gives: neither
-            # copied pixel for pixel nor blurred over more than the step.
-            w, _, data = shot
-
-            def red(X, Y):
-                return data[((top + Y) * w + left + X) * 3]
-            self.assertIsNotNone(composition.expected(255, 150))
-            reds = [red(X, 300) for X in range(508, 516)]
-            self.assertGreaterEqual(min(reds[:2]), 250, reds)   # 254 and 255 themselves
-            self.assertLessEqual(max(reds[-2:]), 5, reds)       # 0 and 1 themselves
-            between = [r for r in reds if 10 < r < 245]
-            self.assertIn(len(between), (1, 2), reds)
+                _, missed = output_content("HEADLESS-1", 2)
+                self.assertEqual(missed, [], "on the output at scale 2")
+                w.swaymsg("[con_id=%d] move container to output %s" % (s.window, second["name"]))
+                gui.wait_until(lambda: w.window(s.window)["content"][0] >= second["rect"]["x"],
+                               screenrun.TIMEOUT, "the screen on the second output")
+                _, missed = output_content(second["name"], 1)
+                self.assertEqual(missed, [], "on the output at scale 1")
 
 
 if __name__ == "__main__":

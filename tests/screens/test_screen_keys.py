@@ -16,7 +16,8 @@ from harness import xserver  # noqa: E402
 import screencase  # noqa: E402
 import screenrun  # noqa: E402
 
-RING = (255, 255, 175)  # 0xafffff, the skin's light yellow
+RING = (255, 255, 175)  # 0xafffff, the skin's light yellow: the ring's inner line
+DARK = (0, 0, 0)  # its outer line
 
 # What each item's ring goes round (left, top, right, bottom; exclusive ends).
 BOUNDS = {
@@ -29,11 +30,14 @@ BOUNDS = {
 
 
 def ring_pixels(bounds):
-    """Points on the two-pixel frame just outside bounds: corners and mid-edges."""
+    """Points on the two-pixel frame just outside bounds: corners and mid-edges, each with
+    the colour of its line (the outer one dark, the inner one light)."""
     l, t, r, b = bounds
     mx, my = (l + r) // 2, (t + b) // 2
-    return [(l - 2, t - 2), (r + 1, t - 1), (l - 1, b + 1), (r, b), (mx, t - 1), (mx, b),
-            (l - 2, my), (r + 1, my)]
+    points = [(l - 2, t - 2), (r + 1, t - 1), (l - 1, b + 1), (r, b), (mx, t - 1), (mx, b),
+              (l - 2, my), (r + 1, my), (l - 1, t - 1), (mx, t - 2)]
+    return [((x, y), DARK if x in (l - 2, r + 1) or y in (t - 2, b + 1) else RING)
+            for x, y in points]
 
 
 def wait_box(s, dialog):
@@ -54,9 +58,10 @@ class Keys(screencase.ScreenTestCase):
 
     def assertRingOn(self, image, name):
         for other, bounds in BOUNDS.items():
-            got = [image.at(x, y) for x, y in ring_pixels(bounds)]
+            points = ring_pixels(bounds)
+            got = [image.at(x, y) for (x, y), _ in points]
             if other == name:
-                self.assertEqual(got, [RING] * len(got), "ring round %s" % name)
+                self.assertEqual(got, [c for _, c in points], "ring round %s" % name)
             else:  # the middles of its top and bottom: the rings of neighbours touch
                 got = got[4:6]
                 self.assertNotIn(RING, got, "a ring round %s while on %s" % (other, name))
@@ -83,11 +88,15 @@ class Keys(screencase.ScreenTestCase):
     def test_space_plays_and_the_ring_is_on_screen(self):
         b = self.make(subscribed=True)
         with screenrun.ScreenRun(self.x, b) as s:
-            s.wait_first_frame()
-            self.assertRingOn(self.key(s, "Tab", "play"), "play")
+            frame, _, _ = s.wait_first_frame()
+            # Without the sign-up box Play has the focus from the start, not yet ringed.
+            self.assertEqual(s.all_lines(r"^vur: focus "), ["vur: focus play"])
+            self.assertRingOn(s.render(frame), None)
+            self.assertRingOn(self.key(s, "Tab", "link"), "link")
+            self.assertRingOn(self.key(s, "shift+Tab", "play"), "play")
             # What the display shows, not only what was drawn.
             deadline = time.monotonic() + screenrun.TIMEOUT
-            while s.screenshot().at(236 - 2, 379 - 2) != RING:
+            while s.screenshot().at(236 - 1, 379 - 1) != RING:
                 self.assertLess(time.monotonic(), deadline, "no ring on the screen")
             s.x.key("space")
             s.wait_line(r"^vur: key press play$")
@@ -144,7 +153,7 @@ class Keys(screencase.ScreenTestCase):
                     s.x.key("Tab")
                 s.type_text(text)
             s.x.key("Tab")  # onto Send, ringed
-            self.wait_dialog_ring(s, dialog, 10 - 2, 230 - 2)
+            self.wait_dialog_ring(s, dialog, 10 - 1, 230 - 1)
             s.x.key("space")
             request = self.server.wait_for_request()
             self.assertEqual(request.target, "/taf?from=Ann&p=Ab&m=ann%40example.com&to=Bob"

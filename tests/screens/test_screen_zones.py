@@ -4,9 +4,11 @@
 flag per move, a press before any move and the second press of a double click doing
 nothing, and the already-subscribed zone not tracked once subscribed. Runs on the display
 backend the environment names (harness/display.py)."""
+import itertools
 import os
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -78,6 +80,41 @@ class Zones(display.DisplayTestCase):
             self.assertEqual(s.move(120, 418), "0100")
             for line in s.all_lines(r"^vur: move "):
                 self.assertLessEqual(line.split()[4].count("1"), 1, line)
+
+    def first_contact(self, s):
+        """Moves between two neutral points until the screen hears one: under load the
+        compositor may still be placing or activating the new window when the first move
+        comes (each try waits a bounded while for its line)."""
+        deadline = time.monotonic() + screenrun.TIMEOUT
+        for attempt in itertools.count():
+            point = (NEUTRAL[0] + attempt % 2, NEUTRAL[1])
+            if display.is_wayland():
+                s.origin = self.x.content_origin(s.window)
+            try:
+                return s.move(*point) if time.monotonic() > deadline else \
+                    self.move_within(s, point, 3)
+            except AssertionError:
+                if time.monotonic() > deadline:
+                    raise
+
+    def move_within(self, s, point, timeout):
+        s.x.move_pointer(s.origin[0] + point[0], s.origin[1] + point[1])
+        return s.wait_line(r"^vur: move %d %d (\S+) (\S+)$" % point, timeout).group(1)
+
+    def test_the_sign_up_box_is_over_no_button(self):
+        b = self.make()
+        with screenrun.ScreenRun(self.x, b) as s:
+            s.wait_first_frame()
+            self.assertEqual(self.first_contact(s), "0000")
+            # Straight from Play onto the box: Play's lit state ends, as on the background.
+            self.assertEqual(s.move(350, 405), "1000")
+            self.assertEqual(s.move(560, 368), "0000")
+            self.assertEqual(s.move(570, 412), "0010")
+            self.assertEqual(s.move(600, 370), "0000")
+            # A press there is the box's alone: the screen hears of none.
+            self.x.click(1)
+            self.assertEqual(s.move(*NEUTRAL), "0000")
+            self.assertEqual(s.all_lines(r"^vur: press "), [])
 
     def test_subscribed_screen_does_not_track_the_text(self):
         b = self.make(name="Ab")

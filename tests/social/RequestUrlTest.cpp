@@ -127,7 +127,14 @@ TEST(BuildSubscribeUrl, Table) {
       {kSub, u"\u0141\u00f3d\u017a", u"a@b.c", nullptr},
       {kSub, u"G", u"\u0142@b.c", nullptr},
       {u"http://h/s?list=news letter&m=%%s&p=%%s", u"G", u"a@b.c",
-       "http://h/s?list=news letter&m=G&p=a%40b.c"},
+       "http://h/s?list=news%20letter&m=G&p=a%40b.c"},
+      // The template's own text: what a URL cannot carry is encoded, its own escapes,
+      // "%" and the reserved characters are not.
+      {u"http://h/s?l=game%20news&t=a\tb\x7f&q=\"<>\\^`{|}&r=:/?#[]@!$&'()*+,;=&m=%%s", u"G",
+       u"a@b.c",
+       "http://h/s?l=game%20news&t=a%09b%7F&q=%22%3C%3E%5C%5E%60%7B%7C%7D&r=:/"
+       "?#[]@!$&'()*+,;=&m=G"},
+      {u"http://h/caf\u00e9/\u2206/\u0142?m=%%s", u"G", u"a@b.c", "http://h/caf%8E/%C6/%C5%82?m=G"},
       {u"http://h/s?m=%%s", u"G", u"a@b.c", "http://h/s?m=G"},
       {u"http://h/s?p=%%s&m=%%s&x=%%s&y=%d&z=100%%", u"G", u"a@b.c",
        "http://h/s?p=G&m=a%40b.c&x=&y=%d&z=100%"},

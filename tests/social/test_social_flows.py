@@ -543,6 +543,17 @@ class SubscriptionTest(FlowTest):
         later = self.session(config_home=s.config_home)
         self.assertTrue(later.subscribed_at_start)
 
+    def test_a_template_with_a_space_in_its_own_text_is_sent_encoded(self):
+        url = self.srv.url(SUB_PATH + "?list=game news&x=a%20b&l=caf\u00e9|&p=%%s&m=%%s")
+        s = self.session(manifest={"subscribe_url": url})
+        self.subscribe(s, "ann@example.com")
+        req = self.srv.wait_for_request(timeout=WAIT_REQUEST)
+        self.assertEqual(req.line, "GET /sub?list=game%20news&x=a%20b&l=caf%8E%7C&p=Caf%8E%20Game"
+                         "&m=ann%40example.com HTTP/1.1")
+        xid, caption, _, _ = s.expect_box()
+        self.assertEqual(caption, text_of("congrats"))
+        s.dismiss_box(xid)
+
     def test_busy_cursor_while_the_sign_up_request_runs(self):
         self.srv.set(SUB_PATH, hang=True)
         s = self.session()

@@ -245,6 +245,27 @@ class VurpackTest(unittest.TestCase):
             "error: %s: the lower picture is 64x32, smaller than the 700x397 the screen is drawn "
             "for: the screen cuts its pieces from fixed places of a picture that size" % out])
 
+    def test_a_sign_up_template_with_characters_sent_encoded_is_warned_about(self):
+        basic = os.path.join(FIXTURES, "basic")
+        cases = [
+            ("https://e.com/s.php?list=game news&t=a\tb&q={x}|caf\u00e9 &email=%%s",
+             ['subscribe_url holds space, U+0009, "{", "}", "|", "\u00e9": the launcher sends '
+              'each percent-encoded (a space as %20)']),
+            ("https://e.com/s.php?list=game%20news&r=[a]@b!&email=%%s", []),
+        ]
+        for i, (url, expected) in enumerate(cases):
+            with self.subTest(url=url):
+                manifest = {"launch_at_once": True, "strings": bundle.DEFAULT_STRINGS,
+                            "subscribe_url": url, "lower": os.path.join(basic, "lower.png"),
+                            "upper": os.path.join(basic, "upper.png")}
+                out = bundle.build_container(manifest, KEY, self.path("t%d.vur" % i),
+                                             self.path("work%d" % i))
+                done = run("check", out, KEY)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                warnings = [line.split(": [product] ", 1)[1] for line in done.stderr.splitlines()
+                            if line.startswith("warning: ") and ": [product] subscribe_url" in line]
+                self.assertEqual(warnings, expected)
+
     def test_unusable_picture_lengths_are_reported_absent(self):
         # The lower block starts at 37: header 19, flag, "P", three empty texts, flag, table.
         unusable = "upper picture is absent: the block before it is unusable"

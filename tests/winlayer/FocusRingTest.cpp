@@ -54,8 +54,9 @@ TEST(FocusRing, NewListKeepsTheItemOrHandsAFieldToItsButton) {
     std::vector<int> next;
     int expected;  // 0: on nothing
   };
-  for (const Case& c : {Case{2, {1, 2, 5}, 2}, Case{3, {1, 2, 4, 5}, 5}, Case{4, {1, 2, 5}, 0},
-                        Case{3, {1, 2, 4}, 0}}) {
+  // An item that went without an heir leaves the ring on the one now in its place.
+  for (const Case& c : {Case{2, {1, 2, 5}, 2}, Case{3, {1, 2, 4, 5}, 5}, Case{4, {1, 2, 5}, 5},
+                        Case{3, {1, 2, 4}, 4}, Case{5, {1, 2}, 2}, Case{1, {}, 0}}) {
     FocusRing ring;
     ring.SetItems(Items({1, 2, 3, 4, 5}));
     ASSERT_TRUE(ring.MoveTo(c.on));
@@ -63,6 +64,21 @@ TEST(FocusRing, NewListKeepsTheItemOrHandsAFieldToItsButton) {
     const FocusItem* now = ring.Current();
     EXPECT_EQ(now != nullptr ? now->command : 0, c.expected) << "from " << c.on;
   }
+}
+
+TEST(FocusRing, DefaultFocusFollowsTheListUntilChosen) {
+  FocusRing ring;
+  ring.SetItems(Items({1, 2, 5}), 3);  // the field is not there yet: no default either
+  EXPECT_EQ(ring.Current(), nullptr);
+  ring.SetItems(Items({1, 2, 5}), 1);
+  EXPECT_EQ(ring.Current()->command, 1);
+  ring.SetItems(Items({1, 2, 3, 5}), 3);  // the field arrives and takes over
+  EXPECT_EQ(ring.Current()->command, 3);
+  EXPECT_FALSE(ring.Shown());
+  // Once the keyboard moved it, a later default does not take it back.
+  EXPECT_EQ(Walk(ring, false), 5);
+  ring.SetItems(Items({1, 2, 3, 5}), 1);
+  EXPECT_EQ(ring.Current()->command, 5);
 }
 
 TEST(FocusRing, FindsItsField) {

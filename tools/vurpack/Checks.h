@@ -22,5 +22,7 @@ void CheckPictures(const PublisherFiles& files, Findings& findings);
 void CheckLinkedFiles(const PublisherFiles& files, Findings& findings);
 // A request template that sends the player's addresses in the clear over the network.
 void CheckPlainHttpTemplates(const PublisherFiles& files, Findings& findings);
+// A sign-up template whose own text the launcher sends percent-encoded (SignupTemplateWarning.h).
+void CheckEncodedSignupTemplate(const PublisherFiles& files, Findings& findings);
 
 }  // namespace vurpack

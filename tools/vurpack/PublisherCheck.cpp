@@ -20,7 +20,7 @@ constexpr int kUpperWidth = 700, kUpperHeight = 300;
 
 constexpr std::array kChecks = {
     &CheckEntryForms, &CheckDuplicateKeys, &CheckUnknownKeys,        &CheckRequiredKeys,
-    &CheckPictures,   &CheckLinkedFiles,   &CheckPlainHttpTemplates,
+    &CheckPictures,   &CheckLinkedFiles,   &CheckPlainHttpTemplates, &CheckEncodedSignupTemplate,
 };
 
 PictureFile FromSource(const char* which, const PictureSource& source, int width, int height) {
