@@ -56,6 +56,12 @@ cairo_surface_t* Decode(std::span<const uint8_t> bytes, int maxSide, PngSize* de
     return nullptr;
   }
   png_set_read_fn(png, &reader, ReadBytes);
+  // Only the chunks a picture is drawn from are read; every other one (text, profiles,
+  // unknown kinds) is skipped without libpng allocating the length it claims, which in a
+  // damaged file can be gigabytes the file does not hold.
+  static constexpr png_byte kDrawnFrom[] = {'t', 'R', 'N', 'S', '\0'};
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kDrawnFrom, 1);
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
