@@ -25,6 +25,7 @@ from harness.lines import LineProgram
 from harness.started import Started
 
 TIMEOUT = 30
+REASK_AFTER = 10  # seconds after a close box before it is asked for again
 
 
 def lower_pixel(x, y):
@@ -104,6 +105,7 @@ class ScreenRun(Started):
         self.proc = None
         self.origin = None
         self.window = None
+        self.closed = None  # the main window a close box was asked of, for wait_exit
 
     def command(self):
         """How the launcher is run; a subclass may run it under a tool."""
@@ -226,10 +228,24 @@ class ScreenRun(Started):
 
     def close_box(self, window=None):
         """Asks the window manager to close the window, as its close box does."""
+        if window is None or window == self.window:
+            self.closed = self.window
         self.x.close(window or self.window)
 
     def wait_exit(self, timeout=TIMEOUT):
-        return self.proc.wait(timeout)
+        if self.closed is None:
+            return self.proc.wait(timeout)
+        # A window manager still busy with a new window can drop the close key it is sent
+        # (seen on loaded machines): the close is asked for once more before the launcher
+        # counts as stuck. A launcher that ignores closes ignores the second one too.
+        try:
+            return self.proc.wait(min(REASK_AFTER, timeout))
+        except subprocess.TimeoutExpired:
+            try:
+                self.x.close(self.closed)
+            except subprocess.CalledProcessError:
+                pass  # the window went in the meantime: the first close was heard
+            return self.proc.wait(timeout)
 
     def screenshot(self):
         """The content area as it is on the screen."""
