@@ -73,8 +73,9 @@ bool ShowVurWindow(Vur* vur) {
   pictures.Finish(&g_hGameBmpDc, &g_hBmpDc);
   g_pVur = vur;
   screen::ComposeBand(vur->m_bSubscribed);
-  if (!vur->m_bSubscribed) g_EditWnd = screen::CreateSignupEditBox(g_hWnd);
   screen::UpdateFocusList();
+  // The box itself is made after the first frame, which draws its look in its place.
+  if (!vur->m_bSubscribed) screen::PlanSignupEditBox(g_hWnd);
 
   screen::StartReports(g_hWnd);
   winlayer::SetWindowTitle(g_hWnd, Title(*vur));

@@ -11,6 +11,7 @@
 #include "screens/ScreenFocus.h"
 #include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
+#include "screens/SignupEditBox.h"
 #include "social/ScreenGlobals.h"
 #include "social/Subscription.h"
 #include "social/TellAFriend.h"
@@ -43,6 +44,7 @@ int Paint(CGContextRef target) {
   g_TextAlign = 2;
   if (g_ButtonHiBrowser) PaintCopy(target, screen::kLinkHigh);
   if (g_ButtonHiTaF) PaintCopy(target, screen::kPanelButtonHigh);
+  screen::PaintSignupBoxStandIn(target);
   if (g_pVur == nullptr) return 0;
   if (!g_pVur->m_bSubscribed) {
     SetTextFont("Arial", screen::kJoinedTextSize);
@@ -88,6 +90,7 @@ void ShowNotAvailable() {
 }
 
 void PanelButton() {
+  screen::MakeSignupEditBoxNow();  // what was typed into the box counts
   if (g_EditWnd != nullptr) {
     HandleSubscribe();
   } else if (g_pVur->m_bNoTellAFriend) {
@@ -102,6 +105,7 @@ void PanelButton() {
 void Joined() {
   screen::ReportBox(g_pVur->GetS("thx"), g_pVur->GetS("thxfjnew"));
   DisplayMessageBox(g_hWnd, g_pVur->GetS("thxfjnew"), g_pVur->GetS("thx"), 0, 0, nullptr);
+  screen::DropSignupEditBox();
   HandleJoined();
   screen::UpdateFocusList();
 }
@@ -152,6 +156,7 @@ int VurWndProc(WindowRef, unsigned long message, unsigned long wParam, long lPar
     case WM_MOUSEMOVE: return MouseMove(lParam);
     case WM_LBUTTONDOWN: return Press();
     case WM_COMMAND: return PressCommand(wParam);
+    case WM_CHAR: screen::ReportChar(wParam); return 0;
     case WM_CLOSE: DestroyVurWindow(); return 0;
     case WM_DESTROY: return kNotHandled;
     default: return 0;
@@ -160,6 +165,7 @@ int VurWndProc(WindowRef, unsigned long message, unsigned long wParam, long lPar
 
 bool DestroyVurWindow() {
   if (g_hWnd != nullptr) winlayer::QuitApplicationLoop();
+  screen::DropSignupEditBox();
   winlayer::DestroyControl(g_EditWnd);
   g_EditWnd = nullptr;
   if (g_hWnd != nullptr) {

@@ -1,6 +1,9 @@
 #include "winlayer/ApplicationLoop.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
+
+#include <csignal>
 
 namespace winlayer {
 
@@ -15,6 +18,12 @@ gboolean RunIdleCall(gpointer data) {
   const IdleCall* idle = static_cast<const IdleCall*>(data);
   idle->call(idle->value);
   return G_SOURCE_REMOVE;
+}
+
+gboolean RunSignalCall(gpointer data) {
+  const IdleCall* call = static_cast<const IdleCall*>(data);
+  call->call(call->value);
+  return G_SOURCE_CONTINUE;
 }
 
 void FreeIdleCall(gpointer data) { delete static_cast<IdleCall*>(data); }
@@ -36,6 +45,11 @@ void QuitApplicationLoop() {
 
 void CallWhenIdle(void (*call)(int value), int value) {
   g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, RunIdleCall, new IdleCall{call, value}, FreeIdleCall);
+}
+
+void CallOnUserSignal(void (*call)(int value), int value) {
+  g_unix_signal_add_full(G_PRIORITY_DEFAULT, SIGUSR1, RunSignalCall, new IdleCall{call, value},
+                         FreeIdleCall);
 }
 
 }  // namespace winlayer

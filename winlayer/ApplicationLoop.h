@@ -16,4 +16,8 @@ void QuitApplicationLoop();
 // Calls call(value) once, the next time the event loop has nothing else to do.
 void CallWhenIdle(void (*call)(int value), int value);
 
+// Calls call(value) from the event loop each time the process receives SIGUSR1 (a test
+// harness's go-ahead).
+void CallOnUserSignal(void (*call)(int value), int value);
+
 }  // namespace winlayer
