@@ -12,6 +12,7 @@
 #include "platform/DiagnosticText.h"
 #include "platform/LauncherEnvironment.h"
 #include "platform/TextCodec.h"
+#include "platform/WaitingReaper.h"
 #include "platform/Workspace.h"
 #include "product/StartScreenHook.h"
 #include "product/Vur.h"
@@ -34,6 +35,9 @@ void RefuseLongLine(const std::string& configPath, int line) {
 int main() {
   // Before anything changes it: the game must start with the signal state we were given.
   platform::RecordStartingSignals();
+  // The game's reaper is forked now, while the launcher is small and has no threads: Play
+  // then only hands it the game. Without one, Play forks it as before.
+  platform::StartWaitingReaper();
   // The few threads the launcher has (its picture worker, the toolkit's own) allocate little
   // and seldom: one shared heap costs them nothing and spares a heap of their own each.
   mallopt(M_ARENA_MAX, 1);
@@ -56,10 +60,13 @@ int main() {
     e = new EventController();  // lives until the process ends
     if (e->Init(ws, nullptr)) {
       e->StartProcess(lines[1], ws, lines[2]);
+      FinishVurWindow();  // the screen went at the press; its end waited for the game
       RunUntilGameTerminated();
     }
   }
 
+  FinishVurWindow();
+  platform::DismissWaitingReaper();  // no game was handed to it
   if (g_pVURLock != nullptr) {
     delete g_pVURLock;
   }

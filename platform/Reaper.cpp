@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <optional>
+
+#include "platform/ReaperChild.h"
+#include "platform/WaitingReaper.h"
 
 namespace platform {
 namespace {
@@ -260,9 +264,7 @@ ReaperStart AwaitStart(pid_t reaper, int statusFd) {
                      report.error};
 }
 
-}  // namespace
-
-ReaperStart StartUnderReaper(const ProgramToStart& program) {
+Prepared Prepare(const ProgramToStart& program) {
   Prepared p{program.executable.c_str(),
              program.workingDirectory.c_str(),
              PointersTo(program.arguments),
@@ -275,7 +277,40 @@ ReaperStart StartUnderReaper(const ProgramToStart& program) {
   if (program.arguments.empty()) {
     p.argv.insert(p.argv.begin(), const_cast<char*>(p.executable));
   }
+  return p;
+}
 
+// A reaper forked early waits for the program: handing it over spares the fork of the
+// launcher as it is now. False when none waits or it cannot take the program any more.
+bool HandToWaitingReaper(const ProgramToStart& program, ReaperStart* start) {
+  const std::optional<WaitingReaper> waiting = TakeWaitingReaper();
+  if (!waiting) return false;
+  if (SendProgram(*waiting, program)) {
+    *start = AwaitStart(waiting->pid, waiting->socket);
+    return true;
+  }
+  close(waiting->socket);
+  while (waitpid(waiting->pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  return false;
+}
+
+}  // namespace
+
+[[noreturn]] void RunReaperFor(const ProgramToStart& program, int statusFd) {
+  const Prepared p = Prepare(program);
+  RunReaper(p, statusFd);
+}
+
+[[noreturn]] void FailReaperStart(int statusFd, StartStep step, int error) {
+  SendFailure(statusFd, step, error);
+  _exit(127);
+}
+
+ReaperStart StartUnderReaper(const ProgramToStart& program) {
+  ReaperStart handed;
+  if (HandToWaitingReaper(program, &handed)) return handed;
+  const Prepared p = Prepare(program);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
     return ReaperStart{-1, StartStep::kPipe, errno};

@@ -83,3 +83,5 @@ bool ShowVurWindow(Vur* vur) {
   winlayer::RunApplicationLoop();
   return true;
 }
+
+void FinishVurWindow() { DestroyVurWindow(); }

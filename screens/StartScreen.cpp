@@ -24,6 +24,7 @@
 #include "winlayer/Messages.h"
 #include "winlayer/Text.h"
 #include "winlayer/Window.h"
+#include "winlayer/WindowShow.h"
 
 bool g_ButtonHi = false;
 bool g_ButtonHiBrowser = false;
@@ -181,7 +182,14 @@ bool DestroyVurWindow() {
 
 bool HandlePlay() {
   if (g_pVur != nullptr) g_pVur->SetRunGame(true);
-  return DestroyVurWindow();
+  if (g_hWnd == nullptr) return DestroyVurWindow();
+  // The player sees the screen go at once; the rest of its end (the box, the window, the
+  // pictures) waits until the game has started (FinishVurWindow), so the game starts
+  // sooner.
+  winlayer::HideWindowNow(g_hWnd);
+  winlayer::QuitApplicationLoop();
+  screen::DropSignupEditBox();
+  return true;
 }
 
 void LaunchURL(const std::u16string* url) {

@@ -21,6 +21,12 @@ void PresentFixedWindow(WindowRef window) {
   gtk_window_present(window->window);
 }
 
+void HideWindowNow(WindowRef window) {
+  if (window == nullptr || window->window == nullptr) return;
+  gtk_widget_hide(GTK_WIDGET(window->window));
+  gdk_display_flush(gtk_widget_get_display(GTK_WIDGET(window->window)));
+}
+
 std::optional<ScreenPoint> ContentOrigin(WindowRef window) {
   if (window == nullptr || window->window == nullptr || window->contentView == nullptr) {
     return std::nullopt;
