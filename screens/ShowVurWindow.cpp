@@ -50,6 +50,7 @@ bool ShowVurWindow(Vur* vur) {
       vur->m_szContainerKey != nullptr ? vur->m_szContainerKey : "",
       {g_imageOffesets[0], g_imageOffesets[1], g_imageOffesets[2], g_imageOffesets[3]});
   if (!winlayer::StartApplication()) return false;
+  winlayer::SetDefaultFace(screen::kTextFace);
   // The window carries the product's own name and icon, so the desktop can tell the
   // bundles apart and match the bundle's .desktop entry (after the toolkit's start,
   // which sets the class from the program name).

@@ -48,12 +48,12 @@ int Paint(CGContextRef target) {
   screen::PaintSignupBoxStandIn(target);
   if (g_pVur == nullptr) return 0;
   if (!g_pVur->m_bSubscribed) {
-    SetTextFont("Arial", screen::kJoinedTextSize);
+    SetTextFont(screen::kTextFace, screen::kJoinedTextSize);
     TextOutHelp(target, screen::kJoinedTextX, screen::kJoinedTextY, g_pVur->GetS("clifyhalsub"),
                 g_pVur->GetSL("clifyhalsub"), screen::kEdgeColour,
                 g_ButtonHiJoined ? screen::kLightYellow : screen::kJoinedColour);
   }
-  SetTextFont("Arial", screen::kNameSize);
+  SetTextFont(screen::kTextFace, screen::kNameSize);
   if (g_pVur->m_cfProductName) {
     const std::u16string& name = *g_pVur->m_cfProductName;
     TextOutHelp(target, screen::kNameX, screen::kNameY, name, static_cast<int>(name.size()),

@@ -37,6 +37,20 @@ bool StartApplication() {
   return gtk_init_check(nullptr, nullptr);
 }
 
+void SetDefaultFace(const char* family) {
+  GtkSettings* settings = gtk_settings_get_default();
+  if (settings == nullptr || family == nullptr) return;
+  gchar* name = nullptr;
+  g_object_get(settings, "gtk-font-name", &name, nullptr);
+  PangoFontDescription* font = pango_font_description_from_string(name != nullptr ? name : "");
+  g_free(name);
+  pango_font_description_set_family(font, family);
+  gchar* face = pango_font_description_to_string(font);
+  pango_font_description_free(font);
+  g_object_set(settings, "gtk-font-name", face, nullptr);
+  g_free(face);
+}
+
 void RunApplicationLoop() { gtk_main(); }
 
 void QuitApplicationLoop() {

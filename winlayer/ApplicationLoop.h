@@ -7,6 +7,10 @@ namespace winlayer {
 // Connects to the display; false when there is none (nothing can be shown then).
 bool StartApplication();
 
+// Makes family the toolkit's default face, at the default's size: the widgets' own texts
+// then use the face the screen draws with, and no second font file is loaded for them.
+void SetDefaultFace(const char* family);
+
 // Runs the event loop until QuitApplicationLoop is called from inside it.
 void RunApplicationLoop();
 
