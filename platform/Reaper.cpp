@@ -205,18 +205,31 @@ void AwaitGameEnd(pid_t program, const sigset_t& childSignal) {
   }
 }
 
-[[noreturn]] void RunReaper(const Prepared& p, int statusFd) {
-  ResetSignals(p.emptyMask);
-  CloseInheritedFiles(statusFd, p.lockFd);
-  if (p.lockFd >= 0) WritePidInto(p.lockFd);
-  if (prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0) {
-    SendFailure(statusFd, StartStep::kSubreaper, errno);
-    _exit(127);
-  }
+sigset_t ChildSignal() {
   sigset_t childSignal;
   sigemptyset(&childSignal);
   sigaddset(&childSignal, SIGCHLD);
+  return childSignal;
+}
+
+// The reaper's own state, whatever the program: default handlers, nothing of the
+// launcher's open but keepA and keepB (and the standard streams), a subreaper, SIGCHLD
+// blocked. 0 or the errno of making it a subreaper.
+int SetUpReaper(int keepA, int keepB) {
+  sigset_t emptyMask;
+  sigemptyset(&emptyMask);
+  ResetSignals(emptyMask);
+  CloseInheritedFiles(keepA, keepB);
+  if (prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0) return errno;
+  const sigset_t childSignal = ChildSignal();
   sigprocmask(SIG_BLOCK, &childSignal, nullptr);  // before the fork: no end can slip past
+  return 0;
+}
+
+// The reaper's work once it is set up: the program's start, then its end and its session's.
+[[noreturn]] void StartAndReap(const Prepared& p, int statusFd) {
+  if (p.lockFd >= 0) WritePidInto(p.lockFd);
+  const sigset_t childSignal = ChildSignal();
   // vfork: the program's process borrows the reaper's memory until its exec instead of
   // copying a launcher-sized address space, which was most of the time from Play to the
   // game. The child only makes system calls on its own copy of the signal table, files and
@@ -234,6 +247,15 @@ void AwaitGameEnd(pid_t program, const sigset_t& childSignal) {
   // Removed while still held, so nobody can take a lock on a file that is about to go.
   if (p.lockPath != nullptr) unlink(p.lockPath);
   _exit(0);
+}
+
+[[noreturn]] void RunReaper(const Prepared& p, int statusFd) {
+  const int subreaperError = SetUpReaper(statusFd, p.lockFd);
+  if (subreaperError != 0) {
+    SendFailure(statusFd, StartStep::kSubreaper, subreaperError);
+    _exit(127);
+  }
+  StartAndReap(p, statusFd);
 }
 
 // Blocks until the program has been executed (every write end closed: EOF) or a step
@@ -297,9 +319,11 @@ bool HandToWaitingReaper(const ProgramToStart& program, ReaperStart* start) {
 
 }  // namespace
 
-[[noreturn]] void RunReaperFor(const ProgramToStart& program, int statusFd) {
+int SetUpReaperProcess(int statusFd) { return SetUpReaper(statusFd, -1); }
+
+[[noreturn]] void RunSetUpReaperFor(const ProgramToStart& program, int statusFd) {
   const Prepared p = Prepare(program);
-  RunReaper(p, statusFd);
+  StartAndReap(p, statusFd);
 }
 
 [[noreturn]] void FailReaperStart(int statusFd, StartStep step, int error) {

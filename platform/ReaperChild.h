@@ -8,8 +8,13 @@
 
 namespace platform {
 
-// Starts program and waits for its end as the reaper StartUnderReaper forks does.
-[[noreturn]] void RunReaperFor(const ProgramToStart& program, int statusFd);
+// Sets up the process as a reaper (default signal handlers, only statusFd and the standard
+// streams open, a subreaper, SIGCHLD blocked) before its program is known; 0 or the errno
+// of the step that failed (StartStep::kSubreaper).
+int SetUpReaperProcess(int statusFd);
+
+// Then starts program and waits for its end as the reaper StartUnderReaper forks does.
+[[noreturn]] void RunSetUpReaperFor(const ProgramToStart& program, int statusFd);
 
 // Reports a failed start on statusFd and ends.
 [[noreturn]] void FailReaperStart(int statusFd, StartStep step, int error);

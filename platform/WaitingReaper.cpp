@@ -133,6 +133,8 @@ void DismissWaitingReaper() {
 }
 
 [[noreturn]] void AwaitProgram(int socket) {
+  // What does not depend on the program is done while waiting, off the player's Play.
+  const int subreaperError = SetUpReaperProcess(socket);
   uint32_t length = 0;
   int lockFd = -1;
   const int header = ReceiveHeader(socket, &length, &lockFd);
@@ -144,8 +146,9 @@ void DismissWaitingReaper() {
     if (ReadAll(socket, bytes.data(), bytes.size())) program = DecodeProgram(bytes);
   }
   if (!program) FailReaperStart(socket, StartStep::kForkReaper, EPROTO);
+  if (subreaperError != 0) FailReaperStart(socket, StartStep::kSubreaper, subreaperError);
   program->lockFd = lockFd;
-  RunReaperFor(*program, socket);
+  RunSetUpReaperFor(*program, socket);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <csignal>
+#include <vector>
 
 namespace winlayer {
 
@@ -51,10 +52,27 @@ void SetDefaultFace(const char* family) {
   g_free(face);
 }
 
-void RunApplicationLoop() { gtk_main(); }
+namespace {
+
+// The running loops, innermost last. A loop of our own rather than gtk_main, which ends
+// with a round trip to the display that a Play would wait for.
+std::vector<GMainLoop*>& Loops() {
+  static std::vector<GMainLoop*> loops;
+  return loops;
+}
+
+}  // namespace
+
+void RunApplicationLoop() {
+  GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+  Loops().push_back(loop);
+  g_main_loop_run(loop);
+  Loops().pop_back();
+  g_main_loop_unref(loop);
+}
 
 void QuitApplicationLoop() {
-  if (gtk_main_level() > 0) gtk_main_quit();
+  if (!Loops().empty()) g_main_loop_quit(Loops().back());
 }
 
 void CallWhenIdle(void (*call)(int value), int value) {
