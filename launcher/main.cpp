@@ -1,7 +1,6 @@
 // The launcher's entry: read the launch configuration, build the settings object (which
 // shows the start screen unless the product launches at once), start the game when asked
 // to and wait until it has ended, then tear down.
-#include <malloc.h>
 
 #include <string>
 #include <vector>
@@ -38,9 +37,9 @@ int main() {
   // The game's reaper is forked now, while the launcher is small and has no threads: Play
   // then only hands it the game. Without one, Play forks it as before.
   platform::StartWaitingReaper();
-  // The few threads the launcher has (its picture worker, the toolkit's own) allocate little
-  // and seldom: one shared heap costs them nothing and spares a heap of their own each.
-  mallopt(M_ARENA_MAX, 1);
+  // glibc's own heap per thread stays: one shared heap (M_ARENA_MAX 1 or 2) made the
+  // picture worker and Pango's font threads wait on its lock at start-up, for less than
+  // 200 KiB of peak memory (docs/performance.md).
   const std::string configPath = platform::ResourcesPath() + "/" + platform::kConfigurationFile;
   const LaunchConfiguration config = ReadLaunchConfiguration(configPath);
   if (config.tooLongLine != 0) {
