@@ -1,6 +1,12 @@
 # Helpers that register the three kinds of tests: GoogleTest unit tests (label "unit"),
 # Python process and GUI tests (label "process"), and libFuzzer targets (label "fuzz").
 
+# The launchers the tests bundle are this machine's build: vurpack check holds them to this
+# machine's C library, not to the oldest systems' (the portable tests check that).
+execute_process(COMMAND getconf GNU_LIBC_VERSION OUTPUT_VARIABLE vur_host_libc
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE "^glibc " "" vur_host_libc "${vur_host_libc}")
+
 set(VUR_TEST_ENV
   "VUR_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
   "VUR_LIB_DIR=${CMAKE_BINARY_DIR}/lib"
@@ -8,7 +14,8 @@ set(VUR_TEST_ENV
   "VUR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   "PYTHONPATH=${CMAKE_SOURCE_DIR}/tests"
   "GSETTINGS_BACKEND=memory"
-  "NO_AT_BRIDGE=1")
+  "NO_AT_BRIDGE=1"
+  "VURPACK_GLIBC_BASELINE=${vur_host_libc}")
 
 # vur_add_unit_test(NAME src... [LIBS lib...])
 function(vur_add_unit_test name)

@@ -2,6 +2,8 @@
 
 #include <linux/limits.h>
 
+#include <cerrno>
+
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
@@ -15,8 +17,10 @@ using StdioFile = platform::UniqueHandle<FILE, fclose>;
 
 // Only a regular file is read, so that a folder or a FIFO in its place reads as nothing
 // instead of failing or blocking.
-StdioFile OpenConfiguration(const std::string& path) {
+StdioFile OpenConfiguration(const std::string& path, int* openErrno) {
+  errno = 0;
   platform::FileDescriptor fd = platform::OpenRegularFile(path);
+  *openErrno = errno;
   if (!fd.valid()) return nullptr;
   FILE* file = fdopen(fd.get(), "r");
   if (file != nullptr) fd.release();
@@ -60,11 +64,12 @@ size_t MaxLaunchConfigurationLine(size_t lineIndex) {
 }
 
 LaunchConfiguration ReadLaunchConfiguration(const std::string& path) {
-  LaunchConfiguration config{std::vector<std::u16string>(kLinesKept), 0};
-  const StdioFile file = OpenConfiguration(path);
+  LaunchConfiguration config{std::vector<std::u16string>(kLinesKept), 0, false, 0};
+  const StdioFile file = OpenConfiguration(path, &config.openErrno);
   if (!file) {
     return config;
   }
+  config.opened = true;
   // Lines past the third mean nothing, so they are not read at all.
   for (size_t i = 0; i < kLinesKept && !feof(file.get()) && !ferror(file.get()); ++i) {
     std::optional<std::u16string> line =

@@ -25,9 +25,11 @@ size_t MaxLaunchConfigurationLine(size_t lineIndex);
 struct LaunchConfiguration {
   std::vector<std::u16string> lines;  // always three; missing ones are empty
   int tooLongLine = 0;                // 1, 2 or 3 when that line is longer than it can be
+  bool opened = false;                // false: no regular file could be opened at the path
+  int openErrno = 0;                  // why not, when the open call said (0: not a regular file)
 };
 
 // The first three lines of the launch configuration at path; nothing after them is read.
-// A file that cannot be opened, or is not a regular file, reads as no lines. Reading stops
-// at the first line longer than it can be, so a damaged file costs neither time nor memory.
+// A file that cannot be opened, or is not a regular file, reads as no lines (opened false). Reading
+// stops at the first line longer than it can be, so a damaged file costs neither time nor memory.
 LaunchConfiguration ReadLaunchConfiguration(const std::string& path);

@@ -2,11 +2,15 @@
 // shows the start screen unless the product launches at once), start the game when asked
 // to and wait until it has ended, then tear down.
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "launcher/EventController.h"
 #include "launcher/LineReader.h"
+#include "launcher/StartRefusal.h"
 #include "platform/BundlePath.h"
 #include "platform/DiagnosticText.h"
 #include "platform/LauncherEnvironment.h"
@@ -16,6 +20,7 @@
 #include "product/StartScreenHook.h"
 #include "product/Vur.h"
 #include "screens/ShowVurWindow.h"
+#include "winlayer/ApplicationLoop.h"
 
 Vur* g_pVURLock = nullptr;
 
@@ -29,11 +34,36 @@ void RefuseLongLine(const std::string& configPath, int line) {
                                 " bytes, more than " + what + " can be; nothing was started");
 }
 
+// The start screen, or, when there is no display to show it on, the one line that says so
+// and status 1: a launcher that showed nothing and started nothing has not succeeded.
+bool ShowStartScreen(Vur* vur) {
+  if (ShowVurWindow(vur)) return true;
+  if (!winlayer::HasDisplay()) {
+    platform::WriteDiagnosticLine(NoDisplayLine());
+    std::exit(1);
+  }
+  return false;
+}
+
+// "vur --version" as the only argument, typed by hand: the bundle's own start (its desktop
+// entry, a file manager) passes no arguments, so this cannot be mistaken for a launch.
+bool AskedForVersion(int argc, char** argv) {
+  return argc == 2 && std::strcmp(argv[1], "--version") == 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (AskedForVersion(argc, argv)) {
+    std::fputs("vur " VUR_VERSION "\n", stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  }
   // Before anything changes it: the game must start with the signal state we were given.
   platform::RecordStartingSignals();
+  if (const std::string tooLong = PathTooLongLine(); !tooLong.empty()) {
+    platform::WriteDiagnosticLine(tooLong);
+    return 1;
+  }
   // The game's reaper is forked now, while the launcher is small and has no threads: Play
   // then only hands it the game. Without one, Play forks it as before.
   platform::StartWaitingReaper();
@@ -42,6 +72,10 @@ int main() {
   // 200 KiB of peak memory (docs/performance.md).
   const std::string configPath = platform::ResourcesPath() + "/" + platform::kConfigurationFile;
   const LaunchConfiguration config = ReadLaunchConfiguration(configPath);
+  if (!config.opened) {
+    platform::WriteDiagnosticLine(NoConfigurationLine(configPath, config));
+    return 1;
+  }
   if (config.tooLongLine != 0) {
     RefuseLongLine(configPath, config.tooLongLine);
     return 1;
@@ -51,7 +85,7 @@ int main() {
   // Line 1 came from Mac Roman bytes, so it always goes back to the same bytes.
   const std::string keyText = platform::Utf16ToMacRoman(lines[0]).value_or(std::string());
 
-  SetStartScreenOpener(&ShowVurWindow);
+  SetStartScreenOpener(&ShowStartScreen);
   g_pVURLock = new Vur(keyText.c_str());
 
   if (g_pVURLock->m_bRunGame) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pivlet/GtkApi.h"
+
 namespace pivlet {
 namespace {
 
@@ -80,7 +82,7 @@ platform::GObjectPtr<GdkCursor> MakeCursor(GdkDisplay* display, GdkPixbuf* image
   }
   const HotSpot inside = ClampHotSpot(hotSpot, width, height);
   return platform::GObjectPtr<GdkCursor>(
-      gdk_cursor_new_from_pixbuf(display, image, inside.x, inside.y));
+      Gtk().gdk_cursor_new_from_pixbuf(display, image, inside.x, inside.y));
 }
 
 }  // namespace pivlet

@@ -1,5 +1,7 @@
 #include "pivlet/CursorStack.h"
 
+#include "pivlet/GtkApi.h"
+
 namespace pivlet {
 
 void CursorStack::Push(GdkCursor* cursor) {
@@ -40,14 +42,14 @@ GdkCursor* CursorStack::Top() const { return m_cursors.empty() ? nullptr : m_cur
 
 void CursorStack::Show() {
   GtkWidget* target = m_target.get();
-  const bool realized = target != nullptr && gtk_widget_get_realized(target);
-  GdkWindow* window = realized ? gtk_widget_get_window(target) : nullptr;
+  const bool realized = target != nullptr && Gtk().gtk_widget_get_realized(target);
+  GdkWindow* window = realized ? Gtk().gtk_widget_get_window(target) : nullptr;
   if (m_shownOn.get() != nullptr && m_shownOn.get() != window) {
-    gdk_window_set_cursor(m_shownOn.get(), nullptr);
+    Gtk().gdk_window_set_cursor(m_shownOn.get(), nullptr);
   }
   m_shownOn.Reset(window);
   if (window != nullptr) {
-    gdk_window_set_cursor(window, Top());
+    Gtk().gdk_window_set_cursor(window, Top());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "pivlet/MainThread.h"
 
 #include <glib.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <deque>
@@ -54,7 +55,8 @@ bool OnMainThread() {
   if (g_main_context_is_owner(context)) {
     return true;
   }
-  if (gettid() != getpid() || !g_main_context_acquire(context)) {
+  // The system call, not glibc's gettid(): that wrapper came only with glibc 2.30.
+  if (syscall(SYS_gettid) != getpid() || !g_main_context_acquire(context)) {
     return false;
   }
   g_main_context_release(context);

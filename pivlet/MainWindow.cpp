@@ -1,5 +1,7 @@
 #include "pivlet/MainWindow.h"
 
+#include "pivlet/GtkApi.h"
+
 #include <memory>
 
 namespace pivlet {
@@ -12,21 +14,21 @@ using ListHolder = std::unique_ptr<GList, ListDeleter>;
 
 // Menus, tooltips and other popups are toplevels too, but never the game's main window.
 bool IsVisibleToplevel(GtkWindow* window) {
-  return gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL &&
-         gtk_widget_get_visible(GTK_WIDGET(window));
+  return Gtk().gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL &&
+         Gtk().gtk_widget_get_visible(reinterpret_cast<GtkWidget*>(window));
 }
 
 }  // namespace
 
 GtkWindow* FindMainWindow() {
-  const ListHolder toplevels(gtk_window_list_toplevels());
+  const ListHolder toplevels(Gtk().gtk_window_list_toplevels());
   GtkWindow* firstVisible = nullptr;
   for (GList* item = toplevels.get(); item != nullptr; item = item->next) {
-    GtkWindow* window = GTK_WINDOW(item->data);
+    GtkWindow* window = static_cast<GtkWindow*>(item->data);
     if (!IsVisibleToplevel(window)) {
       continue;
     }
-    if (gtk_window_is_active(window)) {
+    if (Gtk().gtk_window_is_active(window)) {
       return window;
     }
     if (firstVisible == nullptr) {
@@ -40,8 +42,8 @@ GtkWidget* ContentViewOf(GtkWindow* window) {
   if (window == nullptr) {
     return nullptr;
   }
-  GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
-  return child != nullptr ? child : GTK_WIDGET(window);
+  GtkWidget* child = Gtk().gtk_bin_get_child(reinterpret_cast<GtkBin*>(window));
+  return child != nullptr ? child : reinterpret_cast<GtkWidget*>(window);
 }
 
 }  // namespace pivlet

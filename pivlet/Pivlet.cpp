@@ -1,24 +1,26 @@
 // The cursor plug-in a game loads into its own process: Windows cursor files go into sixteen
-// numbered slots, one slot's cursor shows over the game's content, and the cursor is taken
-// away while the pointer is outside the content's tracking rectangle.
-#include <cstddef>
+// numbered slots, and one slot's cursor shows over the game's content. This file is the GTK 3
+// road, where the cursor is taken away while the pointer is outside the content's tracking
+// rectangle; SDL and X11 games take the road in WindowCursors.
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "pivlet/CursorHeader.h"
 #include "pivlet/CursorImage.h"
+#include "pivlet/GtkApi.h"
 #include "pivlet/MainThread.h"
 #include "pivlet/MainWindow.h"
 #include "pivlet/PivletState.h"
+#include "pivlet/SlotImage.h"
 #include "pivlet/SystemLog.h"
+#include "pivlet/ToolkitCalls.h"
 #include "pivlet/TrackingRectObject.h"
 
 namespace pivlet {
 
 platform::GObjectPtr<GdkCursor> cursorsArray[kSlotCount];
 platform::GObjectPtr<GdkPixbuf> imagesArray[kSlotCount];
+HotSpot hotSpotsArray[kSlotCount];
 platform::GObjectPtr<GdkCursor> currentCursor;
 int32_t currentCursorId = 0;
 TrackingRectObject* pTrackMgr = nullptr;
@@ -32,53 +34,47 @@ CursorStack& TheCursorStack() {
 namespace {
 
 GdkDisplay* DisplayFor(GtkWidget* widget) {
-  return widget != nullptr ? gtk_widget_get_display(widget) : gdk_display_get_default();
-}
-
-// The cursor from the file at path, with the image it was made from; nothing when the file
-// gives no hot spot or no image, with *problem saying why.
-struct LoadedCursor {
-  platform::GObjectPtr<GdkCursor> cursor;
-  platform::GObjectPtr<GdkPixbuf> image;
-};
-
-std::optional<LoadedCursor> LoadCursorFile(const char* path, std::string* problem) {
-  const std::optional<std::vector<std::byte>> bytes = ReadCursorFile(path, problem);
-  if (!bytes) {
-    return std::nullopt;
-  }
-  const std::optional<HotSpot> hotSpot = ReadCursorHotSpot(*bytes);
-  if (!hotSpot) {
-    *problem = "is too short to hold a cursor header";
-    return std::nullopt;
-  }
-  LoadedCursor loaded;
-  loaded.image = DecodeCursorImage(*bytes, problem);
-  if (!loaded.image) {
-    return std::nullopt;
-  }
-  loaded.cursor = MakeCursor(DisplayFor(view.get()), loaded.image.get(), *hotSpot);
-  if (!loaded.cursor) {
-    *problem = "gives no cursor on this display";
-    return std::nullopt;
-  }
-  return loaded;
+  return widget != nullptr ? Gtk().gtk_widget_get_display(widget) : Gtk().gdk_display_get_default();
 }
 
 // The slot keeps what it held when the file gives no cursor.
 void LoadSlot(int32_t id, const char* path) {
   std::string problem;
-  std::optional<LoadedCursor> loaded = LoadCursorFile(path, &problem);
-  if (!loaded) {
+  std::optional<SlotImage> loaded = LoadSlotImage(path, &problem);
+  platform::GObjectPtr<GdkCursor> cursor;
+  if (loaded) {
+    cursor = MakeCursor(DisplayFor(view.get()), loaded->image.get(), loaded->hotSpot);
+    if (!cursor) {
+      problem = "gives no cursor on this display";
+    }
+  }
+  if (!cursor) {
     ReportLoadFailure(path != nullptr ? path : "", id, problem);
     return;
   }
   // What the slot held goes, unless the stack still shows it.
   imagesArray[id] = std::move(loaded->image);
-  cursorsArray[id] = std::move(loaded->cursor);
+  hotSpotsArray[id] = loaded->hotSpot;
+  cursorsArray[id] = std::move(cursor);
+}
+
+// Pictures loaded before GTK was found (a game loading its cursors before it starts GTK)
+// get their cursors at the first call that runs on GTK's main loop.
+void AdoptEarlyImages() {
+  static bool adopted = false;
+  if (adopted) {
+    return;
+  }
+  adopted = true;
+  for (int32_t id = 0; id < kSlotCount; ++id) {
+    if (imagesArray[id] && !cursorsArray[id]) {
+      cursorsArray[id] = MakeCursor(DisplayFor(nullptr), imagesArray[id].get(), hotSpotsArray[id]);
+    }
+  }
 }
 
 void InitializeCursorImpl(int32_t id, const char* path) {
+  AdoptEarlyImages();
   LogLine("InitializeCursor called");
   view.Reset(ContentViewOf(FindMainWindow()));
   TheCursorStack().SetTarget(view.get());
@@ -92,6 +88,7 @@ void InitializeCursorImpl(int32_t id, const char* path) {
 }
 
 void SetCurrentCursorImpl(int32_t id) {
+  AdoptEarlyImages();
   if (id != kNoCursor && !IsSlotId(id)) {
     return;
   }
@@ -123,17 +120,23 @@ void Guarded(const Call& call) noexcept {
 }  // namespace
 }  // namespace pivlet
 
-// On another thread than the toolkit's, a call is handed to the main loop and the caller
-// goes on at once; the path is copied, since the caller keeps its string only for the call.
+// In a GTK game, a call on another thread than the toolkit's is handed to the main loop and
+// the caller goes on at once. Other toolkits' rules are in ToolkitCalls.h. The path is copied
+// for a call carried out later, since the caller keeps its string only for the call.
 void InitializeCursor(int32_t id, const char* path) noexcept {
   pivlet::Guarded([&] {
-    if (pivlet::OnMainThread()) {
-      pivlet::InitializeCursorImpl(id, path);
-      return;
-    }
     std::optional<std::string> copy;
     if (path != nullptr) {
       copy = path;
+    }
+    if (!pivlet::IsGtkGame() && pivlet::CallOutsideGtk([id, copy](pivlet::WindowCursors& cursors) {
+          cursors.InitializeCursor(id, copy ? copy->c_str() : nullptr);
+        })) {
+      return;
+    }
+    if (pivlet::OnMainThread()) {
+      pivlet::InitializeCursorImpl(id, path);
+      return;
     }
     pivlet::RunOnMainThread([id, copy = std::move(copy)] {
       pivlet::Guarded([&] { pivlet::InitializeCursorImpl(id, copy ? copy->c_str() : nullptr); });
@@ -143,6 +146,11 @@ void InitializeCursor(int32_t id, const char* path) noexcept {
 
 void SetCurrentCursor(int32_t id) noexcept {
   pivlet::Guarded([&] {
+    if (!pivlet::IsGtkGame() && pivlet::CallOutsideGtk([id](pivlet::WindowCursors& cursors) {
+          cursors.SetCurrentCursor(id);
+        })) {
+      return;
+    }
     if (pivlet::OnMainThread()) {
       pivlet::SetCurrentCursorImpl(id);
       return;

@@ -2,17 +2,18 @@
 
 #include <cmath>
 
+#include "pivlet/GtkApi.h"
 #include "pivlet/PivletState.h"
 
 namespace pivlet {
 
 TrackingRectObject::TrackingRectObject(GtkWidget* content) {
   GtkAllocation allocation;
-  gtk_widget_get_allocation(content, &allocation);
+  Gtk().gtk_widget_get_allocation(content, &allocation);
   m_width = allocation.width;
   m_height = allocation.height;
   m_content.Reset(content);
-  if (gtk_widget_get_realized(content)) {
+  if (Gtk().gtk_widget_get_realized(content)) {
     Attach();
   } else {
     m_realizeHandler = g_signal_connect(content, "realize", G_CALLBACK(&OnContentRealized), this);
@@ -37,17 +38,18 @@ void TrackingRectObject::OnContentRealized(GtkWidget* content, gpointer self) {
 // Pointer events arrive at the widget that owns the content's window: the content itself
 // when it has a window of its own, else an ancestor (usually the toplevel).
 void TrackingRectObject::Attach() {
-  GdkWindow* window = gtk_widget_get_window(m_content.get());
+  GdkWindow* window = Gtk().gtk_widget_get_window(m_content.get());
   gpointer owner = nullptr;
   if (window != nullptr) {
-    gdk_window_get_user_data(window, &owner);
+    Gtk().gdk_window_get_user_data(window, &owner);
   }
-  if (owner == nullptr || !GTK_IS_WIDGET(owner)) {
+  if (owner == nullptr || !g_type_check_instance_is_a(static_cast<GTypeInstance*>(owner),
+                                                      Gtk().gtk_widget_get_type())) {
     return;
   }
-  GtkWidget* eventWidget = GTK_WIDGET(owner);
-  gtk_widget_add_events(eventWidget,
-                        GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+  GtkWidget* eventWidget = static_cast<GtkWidget*>(owner);
+  Gtk().gtk_widget_add_events(
+      eventWidget, GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
   // "event" comes before the specific signals, so a game handler that stops a motion or
   // crossing signal does not hide it from us.
   g_signal_connect(eventWidget, "event", G_CALLBACK(&OnEvent), this);
@@ -103,24 +105,24 @@ std::optional<TrackingRectObject::Point> TrackingRectObject::ContentPoint(GdkWin
                                                                           Point point,
                                                                           Point root) const {
   GtkWidget* content = m_content.get();
-  if (content == nullptr || !gtk_widget_get_realized(content)) {
+  if (content == nullptr || !Gtk().gtk_widget_get_realized(content)) {
     return std::nullopt;
   }
-  GdkWindow* target = gtk_widget_get_window(content);
+  GdkWindow* target = Gtk().gtk_widget_get_window(content);
   GdkWindow* window = eventWindow;
   while (window != nullptr && window != target) {
-    gdk_window_coords_to_parent(window, point.x, point.y, &point.x, &point.y);
-    window = gdk_window_get_effective_parent(window);
+    Gtk().gdk_window_coords_to_parent(window, point.x, point.y, &point.x, &point.y);
+    window = Gtk().gdk_window_get_effective_parent(window);
   }
   if (window == nullptr) {
     int originX = 0;
     int originY = 0;
-    gdk_window_get_origin(target, &originX, &originY);
+    Gtk().gdk_window_get_origin(target, &originX, &originY);
     point = {root.x - originX, root.y - originY};
   }
-  if (!gtk_widget_get_has_window(content)) {
+  if (!Gtk().gtk_widget_get_has_window(content)) {
     GtkAllocation allocation;
-    gtk_widget_get_allocation(content, &allocation);
+    Gtk().gtk_widget_get_allocation(content, &allocation);
     point.x -= allocation.x;
     point.y -= allocation.y;
   }

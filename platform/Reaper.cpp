@@ -14,6 +14,8 @@
 #include "platform/ReaperChild.h"
 #include "platform/WaitingReaper.h"
 
+#include "platform/CloseRange.h"
+
 namespace platform {
 namespace {
 
@@ -91,10 +93,10 @@ void CloseInheritedFiles(int keepA, int keepB) {
   unsigned from = 3;
   for (const int keep : {low, high}) {
     if (keep < static_cast<int>(from)) continue;
-    if (static_cast<unsigned>(keep) > from) close_range(from, static_cast<unsigned>(keep) - 1, 0);
+    if (static_cast<unsigned>(keep) > from) CloseRange(from, static_cast<unsigned>(keep) - 1);
     from = static_cast<unsigned>(keep) + 1;
   }
-  close_range(from, UINT_MAX, 0);
+  CloseRange(from, UINT_MAX);
 }
 
 // Tells whoever finds the lock taken which process holds it: the pid in decimal.

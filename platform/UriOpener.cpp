@@ -1,12 +1,14 @@
 // Opening a URL through GIO's default handler for its scheme.
 #include "platform/UriOpener.h"
 
+#include <dlfcn.h>
 #include <gtk/gtk.h>
 
 #include <string_view>
 
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
+#include "platform/UriSyntax.h"
 
 namespace platform {
 
@@ -20,6 +22,14 @@ bool IsUrlCharacter(char16_t c) {
   return std::u16string_view(u"-._~:/?#[]@!$&'()*+,;=%").find(c) != std::u16string_view::npos;
 }
 
+// GLib's own URI parser came with 2.66; older ones get the launcher's check of the form.
+using UriIsValid = gboolean (*)(const gchar*, int flags, GError**);
+
+UriIsValid GlibUriIsValid() {
+  static const auto found = reinterpret_cast<UriIsValid>(dlsym(RTLD_DEFAULT, "g_uri_is_valid"));
+  return found;
+}
+
 }  // namespace
 
 bool IsAbsoluteUri(const std::u16string& text) {
@@ -30,7 +40,10 @@ bool IsAbsoluteUri(const std::u16string& text) {
     if (!IsUrlCharacter(c)) return false;
   }
   const std::string utf8 = Utf16ToUtf8(text);
-  return g_uri_is_valid(utf8.c_str(), G_URI_FLAGS_NONE, nullptr) != FALSE;
+  if (const UriIsValid isValid = GlibUriIsValid()) {
+    return isValid(utf8.c_str(), 0 /* G_URI_FLAGS_NONE */, nullptr) != FALSE;
+  }
+  return IsAbsoluteUriSyntax(utf8);
 }
 
 bool OpenUri(const std::u16string* uri, GtkWindow* parent) {

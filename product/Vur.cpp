@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/BundlePath.h"
 #include "platform/DiagnosticText.h"
 #include "platform/Preferences.h"
 #include "platform/TextCodec.h"
+#include "product/ContainerRefusal.h"
 #include "product/MemBuffer.h"
 #include "product/ProductRecord.h"
 #include "product/StartScreenHook.h"
@@ -17,8 +19,16 @@ int32_t g_imageOffesets[4] = {0, 0, 0, 0};
 
 namespace {
 
-// A container that cannot be read ends the run before anything is shown.
-[[noreturn]] void ExitDamaged() { std::exit(1); }
+// A container that cannot be read ends the run before anything is shown, with the one line
+// that says what is wrong and what to do.
+[[noreturn]] void ExitDamaged(product::ContainerStage stage, const std::string* containerPath,
+                              const char* keyText) {
+  const std::string resources = platform::ResourcesPath() + "/";
+  platform::WriteDiagnosticLine(product::ContainerRefusalLine(
+      stage, containerPath != nullptr ? *containerPath : resources + platform::kContainerFile,
+      resources + platform::kConfigurationFile, keyText != nullptr ? keyText : ""));
+  std::exit(1);
+}
 
 char* CopyKey(const std::string& key) {
   char* copy = new char[key.size() + 1];
@@ -55,12 +65,14 @@ void Vur::Construct(const char* keyText, const std::string* containerPath) {
                           ? buffer.InitFromPath(*containerPath, m_szContainerKey)
                           : buffer.Init("vur_mac\\vur.vur", m_szContainerKey);
   if (!loaded) {
-    ExitDamaged();
+    ExitDamaged(buffer.m_data == nullptr ? product::ContainerStage::kNotLoaded
+                                         : product::ContainerStage::kNotUnlocked,
+                containerPath, keyText);
   }
 
   product::SettingsItems items;
   if (!product::ReadSettingsItems(buffer, &items, nullptr)) {
-    ExitDamaged();
+    ExitDamaged(product::ContainerStage::kCutShort, containerPath, keyText);
   }
   m_cfProductName = std::move(items.productName);
   m_cfLinkUrl = std::move(items.linkUrl);
@@ -70,14 +82,14 @@ void Vur::Construct(const char* keyText, const std::string* containerPath) {
 
   const int next = LoadStringMap(buffer.Bytes(), buffer.m_position);
   if (next < 0) {
-    ExitDamaged();
+    ExitDamaged(product::ContainerStage::kCutShort, containerPath, keyText);
   }
   buffer.m_position = next;
 
   product::PictureBlock lower;
   product::PictureBlock upper;
   if (!product::ReadPictureBlocks(buffer, &lower, &upper, nullptr)) {
-    ExitDamaged();
+    ExitDamaged(product::ContainerStage::kCutShort, containerPath, keyText);
   }
   g_imageOffesets[0] = lower.offset;
   g_imageOffesets[1] = lower.length;

@@ -84,8 +84,7 @@ int MouseMove(long lParam) {
 }
 
 void ShowNotAvailable() {
-  const std::array<std::u16string, 1> name = {u"Tessa Marlo"};
-  const std::u16string text = ExpandTemplate(g_pVur->GetS("wesorryfnavb"), name);
+  const std::u16string text = NotAvailableText();
   screen::ReportBox(g_pVur->GetS("fnaval"), text);
   DisplayMessageBox(g_hWnd, text, g_pVur->GetS("fnaval"), 16, 0, nullptr);
 }
@@ -195,4 +194,9 @@ bool HandlePlay() {
 void LaunchURL(const std::u16string* url) {
   GtkWindow* parent = g_hWnd != nullptr ? g_hWnd->window : nullptr;
   platform::OpenUri(url, parent);
+}
+
+std::u16string NotAvailableText() {
+  const std::array<std::u16string, 1> name = {u"Tessa Marlo"};
+  return ExpandTemplate(g_pVur->GetS("wesorryfnavb"), name);
 }

@@ -24,6 +24,9 @@ bool DestroyVurWindow();
 // Play: marks the game to be run, then ends the screen.
 bool HandlePlay();
 
+// The text of the box shown in place of the tell-a-friend dialog when the product has none.
+std::u16string NotAvailableText();
+
 // Opens url with the default handler of its scheme; an absent url or one that is not an
 // absolute URI opens nothing.
 void LaunchURL(const std::u16string* url);

@@ -13,9 +13,9 @@ bool Resolve(void* library, const char* name, Function& function) {
   return symbol != nullptr;
 }
 
-std::optional<CurlLibrary> Open() {
+std::optional<CurlLibrary> Open(const char* name) {
   // RTLD_LOCAL: its symbols serve this table only, never another library's lookups.
-  void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     return std::nullopt;
   }
@@ -38,9 +38,20 @@ std::optional<CurlLibrary> Open() {
   return curl;
 }
 
+// The OpenSSL flavour most systems carry, else the GnuTLS one that many Debian and Ubuntu
+// desktops carry alone: the same API under another name.
+std::optional<CurlLibrary> OpenEither() {
+  for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4"}) {
+    if (std::optional<CurlLibrary> curl = Open(name)) {
+      return curl;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 const CurlLibrary* LoadCurlLibrary() {
-  static const std::optional<CurlLibrary> library = Open();
+  static const std::optional<CurlLibrary> library = OpenEither();
   return library ? &*library : nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/TextCodec.h"
 #include "social/CurlLibrary.h"
+#include "social/CurlProtocols.h"
 #include "social/CurlTransfer.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool Configure(const CurlLibrary& lib, CURL* curl, const std::string& url) {
   const auto set = lib.easy_setopt;
   bool ok = set(curl, CURLOPT_URL, url.c_str()) == CURLE_OK;
   ok = ok && set(curl, CURLOPT_HTTPGET, 1L) == CURLE_OK;
-  ok = ok && set(curl, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+  ok = ok && RestrictToHttp(lib, curl);
   ok = ok && set(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK;
   ok = ok && set(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
   ok = ok && set(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs) == CURLE_OK;

@@ -102,19 +102,23 @@ void ListFocusItems(WindowRef window) {
   winlayer::SetFocusItems(window, std::move(items));
 }
 
+void OnInitDialog(WindowRef window) {
+  winlayer::SetWindowTitle(window, TellAFriendTitle());
+  ListFocusItems(window);
+}
+
+}  // namespace
+
 // The title names the product, which goes in as a byte string: without a Mac Roman form
 // (or without a name at all) the empty text takes its place.
-void OnInitDialog(WindowRef window) {
+std::u16string TellAFriendTitle() {
   std::u16string product;
   if (g_pVur->m_cfProductName && platform::Utf16ToMacRoman(*g_pVur->m_cfProductName)) {
     product = *g_pVur->m_cfProductName;
   }
   const std::array<std::u16string, 1> args = {product};
-  winlayer::SetWindowTitle(window, ExpandTemplate(g_pVur->GetS("tellafabg"), args));
-  ListFocusItems(window);
+  return ExpandTemplate(g_pVur->GetS("tellafabg"), args);
 }
-
-}  // namespace
 
 int DisplayTellAFriendDialog(void* /*reserved*/, WindowRef parent, WndProc proc) {
   return DialogBox(nullptr, "TellAFriend", parent, proc);

@@ -2,6 +2,8 @@
 // sends one request built from the product's tell-a-friend template.
 #pragma once
 
+#include <string>
+
 #include "winlayer/WinTypes.h"
 
 // Hover flags of the dialog's three drawn buttons, false at start. Only pointer moves over
@@ -17,3 +19,6 @@ int DisplayTellAFriendDialog(void* reserved, WindowRef parent, WndProc proc);
 // The dialog procedure: paints the dialog, sets its title, tracks the hover flags and acts
 // on presses (send, details, close). Returns 0 for every message.
 int TellAFriendProc(WindowRef window, unsigned long message, unsigned long wParam, long lParam);
+
+// The dialog's title: the string "tellafabg" with the product's name put in.
+std::u16string TellAFriendTitle();

@@ -38,6 +38,8 @@ bool StartApplication() {
   return gtk_init_check(nullptr, nullptr);
 }
 
+bool HasDisplay() { return gdk_display_get_default() != nullptr; }
+
 void SetDefaultFace(const char* family) {
   GtkSettings* settings = gtk_settings_get_default();
   if (settings == nullptr || family == nullptr) return;

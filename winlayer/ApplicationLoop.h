@@ -7,6 +7,9 @@ namespace winlayer {
 // Connects to the display; false when there is none (nothing can be shown then).
 bool StartApplication();
 
+// Whether the toolkit is connected to a display (StartApplication succeeded).
+bool HasDisplay();
+
 // Makes family the toolkit's default face, at the default's size: the widgets' own texts
 // then use the face the screen draws with, and no second font file is loaded for them.
 void SetDefaultFace(const char* family);

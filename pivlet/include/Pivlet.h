@@ -14,11 +14,18 @@
 
    Cursors live in 16 numbered slots, ids 0 to 15. The plug-in keeps one set of slots per
    process; a dlclose() leaves the library loaded, since the game's window keeps the
-   plug-in's handlers. Call InitializeCursor after the main window exists and shows its
-   content. Calls belong on the thread that runs the GTK main loop; one made on another
-   thread is queued, carried out on the main loop in the order made, and returns at once.
-   Neither function returns a result or lets an exception through; what goes wrong is
-   written to stderr. */
+   plug-in's handlers. It links no toolkit: at each call, until it has found one, it looks
+   in the game's process for SDL 2 with its video running, then GTK 3, then an X11 window of
+   the process, and works with what it finds (docs/pivlet.md). Cursors loaded before then
+   are kept and show once it has found one. In a GTK game, call InitializeCursor after the
+   main window exists and shows its content.
+
+   Threads: in a GTK 3 game, calls belong on the thread that runs the GTK main loop; one
+   made on another thread is queued, carried out on the main loop in the order made, and
+   returns at once. In an SDL 2 game, the thread of the first call counts as the event-loop
+   thread; a call from another thread is queued and carried out at the next call from that
+   thread. With X11 calls act at once on any thread. Neither function returns a result or
+   lets an exception through; what goes wrong is written to stderr. */
 #ifndef PIVLET_H
 #define PIVLET_H
 
@@ -43,9 +50,10 @@ extern "C" {
    icon or cursor format, at most 4 MiB, with a picture of at most 256 x 256 pixels.
 
    Each call writes the line "InitializeCursor called" to the system log (syslog, user
-   facility) and to stderr. The first call that finds the game's main window fixes the
-   tracking rectangle at the content's size at that moment: outside it the cursor is taken
-   away, inside it the chosen one shows again.
+   facility) and to stderr. In a GTK game the first call that finds the main window fixes
+   the tracking rectangle at the content's size at that moment: outside it the cursor is
+   taken away, inside it the chosen one shows again. With SDL and X11 the cursor shows over
+   the game's windows, and the pointer leaving them shows other windows' cursors.
 
    Failures: an id outside 0 to 15 loads nothing. A missing, unreadable, too short, too
    large or undecodable file leaves the slot as it was and writes one line to stderr

@@ -28,8 +28,9 @@ def main(vurpack, fixtures, out):
             continue
         container = os.path.join(out, "container", name + ".vur")
         clear = os.path.join(out, "container", name + ".clear")
+        # The fixtures include broken ones, and the fuzzer's key is no publisher's: unchecked.
         subprocess.run([vurpack, "build", manifest, KEY, container, "--mask",
-                        "0011223344556677"], check=True)
+                        "0011223344556677", "--unchecked"], check=True)
         subprocess.run([vurpack, "dump", container, KEY, clear], check=True)
         report = json.loads(subprocess.run([vurpack, "inspect", container, KEY], check=True,
                                            capture_output=True, text=True).stdout)

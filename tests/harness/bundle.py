@@ -167,7 +167,9 @@ def write_manifest(manifest, work_dir):
 def build_container(manifest, key_text, out, work_dir, mask=DEFAULT_MASK):
     """Builds a container from a manifest dict; raises RuntimeError with vurpack's message."""
     path = write_manifest(manifest, work_dir)
-    args = [_bin("vurpack"), "build", path, key_text, out]
+    # Test containers are often meant to be damaged or odd: the launcher's reading is
+    # under test here, not the publisher's checks.
+    args = [_bin("vurpack"), "build", path, key_text, out, "--unchecked"]
     if mask:
         args += ["--mask", mask]
     done = subprocess.run(args, capture_output=True, text=True, timeout=60)

@@ -137,7 +137,7 @@ class Install(unittest.TestCase):
         product = os.path.join(self.tmp.name, "product")
         out = os.path.join(self.tmp.name, "Bundled")
         self.assertEqual(run([vurpack, "init", product]).returncode, 0)
-        made = run([vurpack, "bundle", os.path.join(product, "manifest.ini"), "123456789",
+        made = run([vurpack, "bundle", os.path.join(product, "manifest.ini"), "123045067",
                     "--game", os.path.join(product, "game"), "--out", out])
         self.assertEqual(made.returncode, 0, made.stderr)
         for installed, bundled in (("lib/vur/vur", "Contents/MacOS/vur"),

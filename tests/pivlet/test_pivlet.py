@@ -767,13 +767,18 @@ class ExportTests(unittest.TestCase):
         kinds = {line.split()[-1]: line.split()[-2] for line in out.splitlines() if line.strip()}
         self.assertEqual(set(kinds.values()), {"T"}, out)
 
-    def test_no_launcher_library_is_linked(self):
+    def test_needs_only_the_c_library_glib_and_its_decoder(self):
+        # GTK, GDK, SDL and X11 are found in the game's process or loaded while it runs, so
+        # an SDL or Xlib game does not pull GTK in, and nothing of the launcher comes along.
         out = subprocess.run(["readelf", "-d", PLUGIN], capture_output=True, text=True,
                              check=True).stdout
-        needed = [l for l in out.splitlines() if "(NEEDED)" in l]
-        self.assertTrue(any("libgtk-3" in l for l in needed), out)
-        self.assertFalse(any("vur" in l or "curl" in l or "boost" in l for l in needed), out)
-
+        needed = {l.split("[", 1)[1].rstrip("]") for l in out.splitlines() if "(NEEDED)" in l}
+        # The dynamic loader is named where the C++ runtime inside uses thread-local storage.
+        allowed = {"libc.so.6", "libm.so.6", "libdl.so.2", "libpthread.so.0", "librt.so.1",
+                   "ld-linux-x86-64.so.2", "libgcc_s.so.1", "libstdc++.so.6", "libglib-2.0.so.0",
+                   "libgobject-2.0.so.0", "libgdk_pixbuf-2.0.so.0"}
+        self.assertIn("libgdk_pixbuf-2.0.so.0", needed, out)
+        self.assertLessEqual(needed, allowed, out)
 
 if __name__ == "__main__":
     unittest.main()

@@ -53,8 +53,10 @@ inline std::vector<uint8_t> EncodeRecord(const Record& r) {
   manifest.noTellAFriend = r.noTellAFriend;
   manifest.tableName = r.tableName;
   manifest.entries = r.entries;
-  manifest.lower = {r.lower.name, r.lower.bytes};
-  manifest.upper = {r.upper.name, r.upper.bytes};
+  manifest.lower.name = r.lower.name;
+  manifest.lower.bytes = r.lower.bytes;
+  manifest.upper.name = r.upper.name;
+  manifest.upper.bytes = r.upper.bytes;
   std::vector<uint8_t> bytes = vurpack::EncodeRecord(manifest);
   const size_t upperField = bytes.size() - r.upper.bytes.size() - 4;
   const size_t lowerField = upperField - (r.upper.name.size() + 1) - r.lower.bytes.size() - 4;

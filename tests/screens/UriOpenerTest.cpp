@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/UriOpener.h"
+#include "platform/UriSyntax.h"
 
 namespace {
 
@@ -25,10 +26,16 @@ TEST(UriOpener, OnlyAbsoluteUrisInStrictForm) {
       {u"http://example.com/%zz", false},  // a broken escape
       {u"1http://example.com/", false},    // a scheme starts with a letter
       {u"not a url at all", false},
+      {u"http://example.com:80x/", false},  // a port is digits
+      {u"http://[::1]:8642/", true},
+      {u"http://example.com/%4", false},  // an escape cut short
   };
   for (const Case& c : cases) {
     const std::u16string text(c.text);
-    EXPECT_EQ(platform::IsAbsoluteUri(text), c.absolute) << std::string(text.begin(), text.end());
+    const std::string narrow(text.begin(), text.end());
+    EXPECT_EQ(platform::IsAbsoluteUri(text), c.absolute) << narrow;
+    // The launcher's own check, where GLib is older than its URI parser, agrees.
+    EXPECT_EQ(platform::IsAbsoluteUriSyntax(narrow), c.absolute) << narrow;
   }
 }
 

@@ -166,11 +166,13 @@ class CurlLoadedOnDemandTest(unittest.TestCase):
                 fakes["library without the calls"] = zlib
             for what, source in fakes.items():
                 with self.subTest(what):
-                    target = os.path.join(tmp, "libcurl.so.4")
-                    if source:
-                        shutil.copyfile(source, target)
-                    else:
-                        open(target, "wb").close()
+                    # Both names the launcher tries, so neither flavour is found usable.
+                    for name in ("libcurl.so.4", "libcurl-gnutls.so.4"):
+                        target = os.path.join(tmp, name)
+                        if source:
+                            shutil.copyfile(source, target)
+                        else:
+                            open(target, "wb").close()
                     env = tool_env()
                     env["LD_LIBRARY_PATH"] = tmp
                     r = subprocess.run([TOOL, srv.url("/unsent")], env=env, capture_output=True,

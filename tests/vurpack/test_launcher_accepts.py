@@ -1,4 +1,4 @@
-"""The real launcher accepts what vurpack builds and rejects a damaged copy of it."""
+"""The real launcher accepts what vurpack builds and rejects a damaged copy of it, saying so."""
 import os
 import shutil
 import tempfile
@@ -7,7 +7,7 @@ import unittest
 from harness import bundle
 
 FIXTURES = os.path.join(os.environ["VUR_SOURCE_DIR"], "tests", "fixtures")
-KEY = "123456789"
+KEY = "123045067"
 
 
 class LauncherAcceptsTest(unittest.TestCase):
@@ -50,7 +50,8 @@ class LauncherAcceptsTest(unittest.TestCase):
             f.write(data)
         done = self.bundle.run(timeout=60)
         self.assertEqual(done.returncode, 1)
-        self.assertEqual(done.stderr, b"")
+        self.assertRegex(done.stderr, rb'^vur: the product container "[^\n]*/vur\.vur" is damaged '
+                         rb'or was built with another key [^\n]*\n$')
 
     def test_record_reader_failure_exits_1(self):
         # A picture name with no room in the reader's buffer: the checksum passes.
@@ -60,7 +61,9 @@ class LauncherAcceptsTest(unittest.TestCase):
             f.write(bundle.scramble(record, KEY))
         done = self.bundle.run(timeout=60)
         self.assertEqual(done.returncode, 1)
-        self.assertEqual(done.stderr, b"T")  # the table was read before the pictures
+        # The table was read before the pictures; then the one line of the refusal.
+        self.assertRegex(done.stderr, rb'^T\nvur: the product container "[^\n]*" is damaged '
+                         rb'\(its record cannot be read to its end\)[^\n]*\n$')
 
 
 if __name__ == "__main__":

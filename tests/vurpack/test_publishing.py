@@ -137,7 +137,7 @@ class DamagedBundleTest(unittest.TestCase):
             f.write(b"not a picture")
         cls.undecodable = os.path.join(cls.dir, "container-undecodable.vur")
         cls.assert_ok(vurpack("build", os.path.join(product, "manifest.ini"), cls.KEY,
-                              cls.undecodable))
+                              cls.undecodable, "--unchecked"))
 
     @staticmethod
     def assert_ok(done):
@@ -176,8 +176,8 @@ class DamagedBundleTest(unittest.TestCase):
             ("no-ui", lambda c: os.remove(os.path.join(c, "Resources", "VUR.ui")), "error",
              "Contents/Resources/VUR.ui: missing: the start screen never opens"),
             ("undecodable", lambda c: shutil.copy(self.undecodable, os.path.join(
-                c, "Resources", "vur_mac", "vur.vur")), "warning",
-             "vur.vur: lower picture (13 bytes, unknown) does not decode"),
+                c, "Resources", "vur_mac", "vur.vur")), "error",
+             "vur.vur: the lower picture is not a JPEG or PNG picture that decodes whole"),
         ]
         for name, damage, kind, expected in cases:
             with self.subTest(name=name):
@@ -195,7 +195,9 @@ class DamagedBundleTest(unittest.TestCase):
     def test_good_bundle_passes_strict(self):
         done = vurpack("check", self.good, "--strict")
         self.assertEqual((done.returncode, done.stderr), (0, ""))
-        self.assertEqual(done.stdout, "ok: %s (0 warnings)\n" % self.good)
+        self.assertRegex(done.stdout, r"\Anote: %s/Contents/MacOS/vur: needs the GNU C library "
+                         r"[0-9.]+ or later\n" % re.escape(self.good))
+        self.assertTrue(done.stdout.endswith("ok: %s (0 warnings)\n" % self.good), done.stdout)
 
 
 class KeyTextTest(unittest.TestCase):
@@ -209,13 +211,20 @@ class KeyTextTest(unittest.TestCase):
         shutil.rmtree(self.dir)
 
     def test_weak_key_texts_are_refused_by_build_and_bundle(self):
-        cases = [("moth-lantern-key", "has no group of digits"),
-                 ("wrong-key", "has no group of digits"),
-                 ("12", "gives a key of 1 byte,"),
-                 ("123456", "gives a key of 2 bytes"),
-                 ("123456789012", "gives a key of 4 bytes"),
-                 ("100" * 8, "gives a key of 8 bytes"),
-                 ("255", "gives an empty key")]
+        what = "a key text is groups of three decimal digits, each 000 to 254"
+        cases = [("moth-lantern-key", "is 16 characters, not a whole number of groups of three"),
+                 # Letters give the byte 255 whatever they are: these two open each other.
+                 ("lantern-bay-2026", "not a whole number of groups of three"),
+                 ("harbour-cat-2026", "not a whole number of groups of three"),
+                 ("wrong-key", 'has group 1 "wro", which is not three decimal digits'),
+                 ("123abc789", 'has group 2 "abc", which is not three decimal digits'),
+                 ("12", "not a whole number of groups of three"),
+                 ("123456789", 'has group 2 "456", over 254'),
+                 ("255", 'has group 1 "255", over 254 (255 gives the byte 0'),
+                 ("012", "gives a key of 1 byte,"),
+                 ("012034", "gives a key of 2 bytes"),
+                 ("012034056078", "gives a key of 4 bytes"),
+                 ("100" * 8, "gives a key of 8 bytes")]
         for key, reason in cases:
             with self.subTest(key=key):
                 out = os.path.join(self.dir, "out.vur")
@@ -223,6 +232,8 @@ class KeyTextTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 1)
                 self.assertEqual(done.stderr.count("\n"), 1)
                 self.assertIn(reason, done.stderr)
+                if "gives a key" not in reason:
+                    self.assertIn(what, done.stderr)
                 self.assertFalse(os.path.exists(out))
                 folder = os.path.join(self.dir, "Bundle")
                 done = vurpack("bundle", self.manifest, key, "--game",
@@ -230,7 +241,7 @@ class KeyTextTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 1)
                 self.assertIn(reason, done.stderr)
                 self.assertFalse(os.path.exists(folder))
-        for key in ("123456789", "123456789012345", "1234567890123456789012345678"):
+        for key in ("123045067", "123045067089101", "000254100200050150099011022"):
             with self.subTest(key=key):
                 self.assertEqual(vurpack("build", self.manifest, key,
                                          os.path.join(self.dir, "ok.vur")).returncode, 0)
@@ -303,7 +314,7 @@ class ToolTest(unittest.TestCase):
                    "--out", os.path.join(self.dir, "B")], "is not a PNG picture")]
         for args, reason in cases:
             with self.subTest(reason=reason):
-                done = vurpack("bundle", manifest, "123456789", *args)
+                done = vurpack("bundle", manifest, "123045067", *args)
                 self.assertEqual(done.returncode, 1)
                 self.assertIn(reason, done.stderr)
                 self.assertFalse(os.path.exists(os.path.join(self.dir, "B")))
@@ -316,11 +327,11 @@ class ToolTest(unittest.TestCase):
         os.makedirs(os.path.join(app, "Contents", "MacOS"))
         write_game(os.path.join(app, "Contents", "MacOS", "Moth"), "/dev/null")
         out = os.path.join(self.dir, "With Space")
-        done = vurpack("bundle", os.path.join(product, "manifest.ini"), "123456789", "--game", app,
+        done = vurpack("bundle", os.path.join(product, "manifest.ini"), "123045067", "--game", app,
                        "--icon", os.path.join(product, "upper.png"), "--out", out)
         self.assertEqual(done.returncode, 0, done.stderr)
         with open(os.path.join(out, "Contents", "Resources", ".cfg.txt")) as f:
-            self.assertEqual(f.read(), "123456789\n/Contents/MacOS/Moth.app\nMoth\n")
+            self.assertEqual(f.read(), "123045067\n/Contents/MacOS/Moth.app\nMoth\n")
         self.assertTrue(os.path.isfile(os.path.join(out, "Contents", "Resources", "vur_mac", "icon.png")))
         entry = os.path.join(out, "my-game.desktop")
         done = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)

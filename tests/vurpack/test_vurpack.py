@@ -12,7 +12,7 @@ from harness import bundle, png
 BIN = os.environ["VUR_BIN_DIR"]
 FIXTURES = os.path.join(os.environ["VUR_SOURCE_DIR"], "tests", "fixtures")
 VURPACK = os.path.join(BIN, "vurpack")
-KEY = "123456789"  # three key bytes: a key of another length cannot open it
+KEY = "123045067"  # three key bytes: a key of another length cannot open it
 MASK = "0123456789abcdef"
 SCREEN_KEYS = bundle.SCREEN_KEYS
 
@@ -54,9 +54,11 @@ class VurpackTest(unittest.TestCase):
     def path(self, name):
         return os.path.join(self.dir, name)
 
-    def build(self, fixture, key=KEY, mask=MASK):
+    def build(self, fixture, key=KEY, mask=MASK, unchecked=False):
         out = self.path(fixture + ".vur")
         args = ["build", os.path.join(FIXTURES, fixture, "manifest.ini"), key, out]
+        if unchecked:  # a fixture made to show how the launcher reads a mistake
+            args.append("--unchecked")
         if mask:
             args += ["--mask", mask]
         done = run(*args)
@@ -127,7 +129,7 @@ class VurpackTest(unittest.TestCase):
         self.assertTrue(done.stdout.startswith("ok: "))
 
     def test_escapes_resolved_and_first_duplicate_wins(self):
-        status, report = self.inspect(self.build("escapes"))
+        status, report = self.inspect(self.build("escapes", unchecked=True))
         self.assertEqual(status, 0)
         rec = report["record"]
         self.assertFalse(rec["launch_at_once"])
@@ -204,33 +206,42 @@ class VurpackTest(unittest.TestCase):
         self.assertEqual(self.check_error(path), "string table entry at offset %d runs past the "
                          "end of the buffer" % (19 + len(prefix) + 6))
 
-    def test_warnings_for_what_the_player_would_see_broken(self):
-        container = self.build("broken-skin")
+    def test_errors_for_what_the_player_would_see_broken(self):
+        container = self.build("broken-skin", unchecked=True)
         done = run("check", container, KEY)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        warnings = [line[len("warning: "):] for line in done.stderr.splitlines()]
-        self.assertTrue(all(line.startswith("warning: ") for line in done.stderr.splitlines()))
-        self.assertIn("upper picture is 64x32, smaller than 700x300", warnings)
-        self.assertTrue(any(w.startswith("lower picture (") and w.endswith("does not decode")
-                            for w in warnings), warnings)
-        missing = sorted(w.split('"')[1] for w in warnings if w.startswith("string table lacks"))
+        self.assertEqual(done.returncode, 1, done.stderr)
+        lines = done.stderr.splitlines()
+        self.assertEqual(lines[-1], "vurpack check: %s: 28 errors, 0 warnings: not fit to ship"
+                         % container)
+        errors = [line[len("error: %s: " % container):] for line in lines[:-1]]
+        self.assertTrue(all(line.startswith("error: %s: " % container) for line in lines[:-1]))
+        self.assertIn("the upper picture is 64x32, smaller than the 700x300 the screen is drawn "
+                      "for: the screen cuts its pieces from fixed places of a picture that size",
+                      errors)
+        self.assertTrue(any(e.startswith("the lower picture is not a JPEG or PNG picture that "
+                                         "decodes whole") for e in errors), errors)
+        missing = sorted(e.split('"')[1] for e in errors if e.startswith("no entry for"))
         self.assertEqual(missing, sorted(k for k in SCREEN_KEYS if k != "thx"))
         status, report = self.inspect(container)
         self.assertEqual(status, 0)
-        self.assertEqual(report["warnings"], warnings)
+        self.assertEqual(report["warnings"], [])
+        self.assertEqual(report["findings"], lines[:-1])
         self.assertEqual(report["record"]["lower_picture"]["decodes"], False)
         self.assertEqual(report["record"]["lower_picture"]["name"], "not-a-picture")
 
     def test_small_lower_picture_and_jpeg(self):
         jpeg = self.path("upper.jpg")
         subprocess.run(["convert", os.path.join(FIXTURES, "basic", "upper.png"), jpeg], check=True)
-        manifest = {"launch_at_once": True, "strings": bundle.DEFAULT_STRINGS,
+        manifest = {"launch_at_once": False, "strings": bundle.DEFAULT_STRINGS,
                     "lower": os.path.join(FIXTURES, "broken-skin", "small.png"), "upper": jpeg}
         out = bundle.build_container(manifest, KEY, self.path("mixed.vur"), self.path("work"))
         status, report = self.inspect(out)
         upper = report["record"]["upper_picture"]
         self.assertEqual((upper["format"], upper["width"], upper["height"]), ("jpeg", 700, 300))
-        self.assertEqual(report["warnings"], ["lower picture is 64x32, smaller than 700x397"])
+        self.assertEqual(report["warnings"], [])
+        self.assertEqual(report["findings"], [
+            "error: %s: the lower picture is 64x32, smaller than the 700x397 the screen is drawn "
+            "for: the screen cuts its pieces from fixed places of a picture that size" % out])
 
     def test_unusable_picture_lengths_are_reported_absent(self):
         # The lower block starts at 37: header 19, flag, "P", three empty texts, flag, table.
@@ -243,8 +254,7 @@ class VurpackTest(unittest.TestCase):
              ["lower picture: length 99 of the block at offset 37 reaches past the end of the"
               " data (54 bytes); the picture counts as absent", unusable]),
             ("upper past the end", [(b"lo", 3, b"abc"), (b"up", 4, b"xyz")], (False, True),
-             ["lower picture (3 bytes, unknown) does not decode",
-              "upper picture: length 4 of the block at offset 47 reaches past the end of the"
+             ["upper picture: length 4 of the block at offset 47 reaches past the end of the"
               " data (57 bytes); the picture counts as absent"]),
         ]
         for what, pictures, absent, picture_warnings in cases:
@@ -279,7 +289,7 @@ class VurpackTest(unittest.TestCase):
             ("[pictures]\nlower=%s/lower.png\nlower_name=%s\n" % (basic, "n" * 256),
              "over the 255-byte limit"),
             ("[pictures]\nlower=big.bin\n", "over the 1048576-byte (1 MiB) limit"),
-            ("not a key file\n", "manifest.ini: "),
+            ("not a key file\n", 'manifest.ini:1: "not a key file" is neither key=value'),
             ("[product]\nlanch_at_once=true\n", "unknown key [product] lanch_at_once"),
             ("[picture]\nlower=x.png\n", "unknown group [picture]"),
         ]
@@ -294,7 +304,7 @@ class VurpackTest(unittest.TestCase):
                 self.assertEqual(len(done.stderr.splitlines()), 1)
                 self.assertFalse(os.path.exists(self.path("out.vur")))
         manifest = os.path.join(FIXTURES, "basic", "manifest.ini")
-        for args, message in [((manifest, "255", self.path("o")), "gives an empty key"),
+        for args, message in [((manifest, "255", self.path("o")), "255 gives the byte 0"),
                               ((manifest, KEY, self.path("o"), "--mask", "12"), "--mask needs"),
                               ((manifest, KEY, self.path("o"), "--mask", "x" * 16), "--mask needs")]:
             done = run("build", *args)
@@ -335,27 +345,30 @@ class VurpackTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 1, done.stderr)
                 self.assertEqual(done.stderr, "vurpack build: %s is not a regular file\n" % manifest)
 
-    def test_a_picture_beyond_the_size_bound_is_refused_by_build_and_a_warning_in_check(self):
+    def test_a_picture_beyond_the_size_bound_is_refused_by_build_and_check(self):
         # The launcher treats a picture wider or taller than 4096 as one that does not
         # decode (a few bytes could claim gigabytes of pixels).
         wide = self.write("wide.png", png.png_bytes(4097, 1, lambda x, y: (0, 0, 0)))
         fits = self.write("fits.png", png.png_bytes(4096, 1, lambda x, y: (0, 0, 0)))
-        manifest = self.write("manifest.ini", ("[pictures]\nupper=%s\n" % wide).encode())
+        at_once = "[product]\nlaunch_at_once=true\n[pictures]\nupper=%s\n"
+        manifest = self.write("manifest.ini", (at_once % wide).encode())
         done = run("build", manifest, KEY, self.path("out.vur"))
         self.assertEqual(done.returncode, 1)
-        self.assertEqual(done.stderr, "vurpack build: %s: [pictures] upper: %s is 4097x1, over "
-                         "the 4096x4096 limit\n" % (manifest, wide))
+        self.assertEqual(done.stderr.splitlines(), [
+            "error: %s:4: %s is 4097x1, over the 4096x4096 limit: the launcher does not decode "
+            "it: the start screen lacks its artwork above the band" % (manifest, wide),
+            "vurpack build: %s: 1 error, 0 warnings: nothing written" % manifest])
         self.assertFalse(os.path.exists(self.path("out.vur")))
-        manifest = self.write("manifest.ini", ("[pictures]\nupper=%s\n" % fits).encode())
+        manifest = self.write("manifest.ini", (at_once % fits).encode())
         self.assertEqual(run("build", manifest, KEY, self.path("out.vur")).returncode, 0)
 
         pictures = [(b"lo", 0, b""), (b"up", len(read(wide)), read(wide))]
         path = self.write("wide.vur", bundle.scramble(record(pictures=pictures), KEY))
         done = run("check", path, KEY)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("warning: upper picture (png) is 4097x1, over the 4096x4096 limit: the "
-                      "launcher does not decode it and the screen opens without it",
-                      done.stderr.splitlines())
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("error: %s: the upper picture is 4097x1, over the 4096x4096 limit: the "
+                      "launcher does not decode it: the start screen lacks its artwork above the "
+                      "band" % path, done.stderr.splitlines())
         status, report = self.inspect(path)
         upper = report["record"]["upper_picture"]
         self.assertEqual((upper["decodes"], upper["too_large"], upper["width"], upper["height"]),

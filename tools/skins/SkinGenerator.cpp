@@ -1,7 +1,7 @@
 // Draws the demo product's two skin pictures at build time: the upper picture (the game's
 // artwork above the band) and the lower sheet with the band and every picture that the
-// start screen and the tell-a-friend dialog cut out of it, each drawn and labelled where
-// the screens expect it.
+// start screen and the tell-a-friend dialog cut out of it, each drawn where the screens
+// expect it, as a player would see a product (tools/skins/DemoArtwork).
 //
 //   vur_skingen OUTDIR    writes OUTDIR/lower.png and OUTDIR/upper.png
 #include <cairo.h>
@@ -10,16 +10,12 @@
 #include <string>
 
 #include "platform/UniqueHandle.h"
+#include "tools/skins/DemoArtwork.h"
 #include "tools/skins/SkinDrawing.h"
 #include "tools/skins/SkinSheet.h"
 
 namespace skins {
 namespace {
-
-constexpr SheetWords kDemoWords = {"DEMO GAME", "DEMO"};
-
-void DrawDemoLower(cairo_t* cr) { DrawLower(cr, kDemoWords); }
-void DrawDemoUpper(cairo_t* cr) { DrawUpper(cr, kDemoWords); }
 
 bool Write(int width, int height, void (*draw)(cairo_t*), const std::string& path) {
   if (WritePicture(width, height, draw, path)) return true;

@@ -2,24 +2,22 @@
 #include <glib.h>
 
 #include <array>
-#include <cstdio>
 #include <random>
 
 #include "platform/UniqueHandle.h"
 #include "product/MemBuffer.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerWriter.h"
+#include "tools/vurpack/Findings.h"
 #include "tools/vurpack/KeyText.h"
 #include "tools/vurpack/Manifest.h"
+#include "tools/vurpack/PublisherCheck.h"
 
 namespace vurpack {
 
 namespace {
 
-int Fail(const std::string& what) {
-  std::fprintf(stderr, "vurpack build: %s\n", what.c_str());
-  return 1;
-}
+int Fail(const std::string& what) { return FailWith("build", what); }
 
 std::optional<std::array<uint8_t, 8>> ParseMask(const std::string& hex) {
   if (hex.size() != 16) {
@@ -51,7 +49,8 @@ std::array<uint8_t, 8> RandomMask() {
 std::optional<std::vector<uint8_t>> MakeContainer(const std::string& manifestPath,
                                                   const std::string& keyText,
                                                   const std::optional<std::string>& maskHex,
-                                                  std::string* error, Manifest* loaded) {
+                                                  std::string* error, Manifest* loaded,
+                                                  bool unchecked) {
   std::array<uint8_t, 8> mask = RandomMask();
   if (maskHex) {
     const auto parsed = ParseMask(*maskHex);
@@ -61,7 +60,7 @@ std::optional<std::vector<uint8_t>> MakeContainer(const std::string& manifestPat
     }
     mask = *parsed;
   }
-  if (const auto problem = KeyTextProblem(keyText)) {
+  if (const auto problem = unchecked ? WeakKeyProblem(keyText) : KeyTextProblem(keyText)) {
     *error = *problem;
     return std::nullopt;
   }
@@ -81,12 +80,15 @@ std::optional<std::vector<uint8_t>> MakeContainer(const std::string& manifestPat
 }
 
 int Build(const std::string& manifestPath, const std::string& keyText, const std::string& out,
-          const std::optional<std::string>& maskHex) {
+          const std::optional<std::string>& maskHex, const BuildChecks& checks) {
   std::string error;
-  const auto container = MakeContainer(manifestPath, keyText, maskHex, &error);
+  Manifest manifest;
+  const auto container =
+      MakeContainer(manifestPath, keyText, maskHex, &error, &manifest, checks.unchecked);
   if (!container) {
     return Fail(error);
   }
+  if (!checks.unchecked && !ManifestPasses(manifest, checks.strict, "build")) return 1;
   platform::ErrorSlot writeError;
   // Written to a temporary file and renamed, so a failed build leaves no half container.
   if (!g_file_set_contents(out.c_str(), reinterpret_cast<const char*>(container->data()),

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -19,8 +21,11 @@
 #include "product/ProductIdentity.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/DesktopEntry.h"
+#include "tools/vurpack/Findings.h"
+#include "tools/vurpack/InstallModes.h"
 #include "tools/vurpack/InstalledFiles.h"
 #include "tools/vurpack/Manifest.h"
+#include "tools/vurpack/PublisherCheck.h"
 
 namespace vurpack {
 
@@ -28,10 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Fail(const std::string& what) {
-  std::fprintf(stderr, "vurpack bundle: %s\n", what.c_str());
-  return 1;
-}
+int Fail(const std::string& what) { return FailWith("bundle", what); }
 
 struct Game {
   std::string source;    // as given, without trailing slashes
@@ -51,6 +53,12 @@ bool FitsOnALine(const std::string& text) {
 
 std::optional<Game> ResolveGame(std::string path, std::string* error) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
+  struct stat given;
+  if (lstat(path.c_str(), &given) != 0) {
+    *error = "game " + path +
+             (errno == ENOENT ? " does not exist" : ": " + std::string(std::strerror(errno)));
+    return std::nullopt;
+  }
   std::string why;
   const auto app = platform::ResolveApplication(path, &why);
   if (!app) {
@@ -163,6 +171,8 @@ std::optional<Parts> GatherParts(const BundleRequest& request, std::string* erro
     if (!parts.icon) return std::nullopt;
   }
   parts.out = fs::absolute(request.out, code).lexically_normal();
+  // "newb/" names the folder newb, as "newb" does.
+  if (parts.out.filename().empty()) parts.out = parts.out.parent_path();
   return parts;
 }
 
@@ -221,13 +231,14 @@ int Bundle(const BundleRequest& request) {
   std::string error;
   const auto parts = GatherParts(request, &error);
   if (!parts) return Fail(error);
+  if (!ManifestPasses(parts->manifest, request.strict, "bundle", parts->launcher)) return 1;
   std::error_code code;
   fs::create_directories(parts->out.parent_path(), code);
   std::string temporary = parts->out.string() + ".part-XXXXXX";
   if (g_mkdtemp(temporary.data()) == nullptr) {
     return Fail("cannot make a folder beside " + parts->out.string());
   }
-  bool made = Assemble(*parts, request, temporary, &error);
+  bool made = Assemble(*parts, request, temporary, &error) && SetInstallModes(temporary, &error);
   if (made) {
     fs::rename(temporary, parts->out, code);
     made = !code;

@@ -15,11 +15,14 @@
 #include "platform/BundlePath.h"
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
+#include "tools/vurpack/CheckCLibrary.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
+#include "tools/vurpack/Findings.h"
 #include "tools/vurpack/InterfaceFileScan.h"
 #include "tools/vurpack/KeyText.h"
 #include "tools/vurpack/PictureProbe.h"
+#include "tools/vurpack/PublisherCheck.h"
 
 namespace vurpack {
 
@@ -27,24 +30,6 @@ namespace {
 
 constexpr const char* kExitsBeforeWindow = "the launcher exits 1 before any window";
 constexpr const char* kPlayStartsNothing = "Play starts nothing";
-
-class Findings {
- public:
-  void Error(const std::string& where, const std::string& what, const std::string& seen) {
-    std::fprintf(stderr, "error: %s: %s: %s\n", where.c_str(), what.c_str(), seen.c_str());
-    ++m_errors;
-  }
-  void Warning(const std::string& where, const std::string& what) {
-    std::fprintf(stderr, "warning: %s: %s\n", where.c_str(), what.c_str());
-    ++m_warnings;
-  }
-  int errors() const { return m_errors; }
-  int warnings() const { return m_warnings; }
-
- private:
-  int m_errors = 0;
-  int m_warnings = 0;
-};
 
 struct Paths {
   std::string bundle, launcher, config, resources, container, interfaceFile, icon;
@@ -71,6 +56,9 @@ void CheckLauncher(const Paths& p, Findings& f) {
     f.Error(p.launcher, "missing", "there is no launcher to open the bundle with");
   } else if (access(p.launcher.c_str(), X_OK) != 0) {
     f.Error(p.launcher, "not executable", "the bundle does not open");
+  } else {
+    CheckCLibrary(p.launcher,
+                  [&f](const std::string& w, const std::string& m) { f.Warning(w, m); });
   }
 }
 
@@ -101,17 +89,6 @@ std::string KeyTextOf(const std::u16string& line) {
   return platform::Utf16ToMacRoman(line).value_or(std::string());
 }
 
-// What the player sees of a picture the container warns about.
-std::string Consequence(const std::string& warning) {
-  if (warning.rfind("lower picture", 0) == 0) {
-    return ": the start screen lacks what it draws from it (the band, Play, the link and panel "
-           "buttons) and the tell-a-friend dialog its buttons";
-  }
-  if (warning.rfind("upper picture", 0) == 0)
-    return ": the start screen lacks its artwork above the band";
-  return "";
-}
-
 std::optional<ContainerReport> CheckContainer(const Paths& p, const std::u16string& line1,
                                               Findings& f) {
   const std::string keyText = KeyTextOf(line1);
@@ -133,8 +110,10 @@ std::optional<ContainerReport> CheckContainer(const Paths& p, const std::u16stri
   if (const auto weak = KeyTextProblem(keyText)) {
     f.Warning(p.config + ":1", *weak);
   }
-  for (const std::string& warning : report.warnings)
-    f.Warning(p.container, warning + Consequence(warning));
+  for (const std::string& warning : report.warnings) f.Warning(p.container, warning);
+  PublisherFiles files = FilesOfContainer(p.container, report);
+  files.launcher = p.launcher;
+  RunPublisherChecks(files, f);
   return report;
 }
 
@@ -221,9 +200,8 @@ int CheckBundle(const std::string& bundle, bool strict) {
   if (!atOnce) CheckInterfaceFile(p, f);
   if (lines) CheckGame(p, (*lines)[1], (*lines)[2], f);
   CheckIcon(p, f);
-  if (f.errors() > 0 || (strict && f.warnings() > 0)) {
-    std::fprintf(stderr, "vurpack check: %s: %d errors, %d warnings%s\n", p.bundle.c_str(),
-                 f.errors(), f.warnings(), strict && f.errors() == 0 ? " (--strict)" : "");
+  if (!f.Passes(strict)) {
+    f.Summarise("check", p.bundle, strict, "not fit to ship");
     return 1;
   }
   std::printf("ok: %s (%d warnings)\n", p.bundle.c_str(), f.warnings());

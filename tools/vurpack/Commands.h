@@ -11,18 +11,27 @@ namespace vurpack {
 
 struct Manifest;
 
+struct BuildChecks {
+  bool strict = false;     // a warning stops the build too
+  bool unchecked = false;  // no checker and no key-text form rule (weak keys stay refused):
+                           // for test containers that the launcher must cope with
+};
 int Build(const std::string& manifest, const std::string& keyText, const std::string& out,
-          const std::optional<std::string>& maskHex);
+          const std::optional<std::string>& maskHex, const BuildChecks& checks = {});
 int Inspect(const std::string& container, const std::string& keyText);
 int Check(const std::string& container, const std::string& keyText, bool strict = false);
+// A manifest and the files it names, through the checker alone.
+int CheckManifest(const std::string& manifest, bool strict);
 int Dump(const std::string& container, const std::string& keyText, const std::string& out);
 
 // The container bytes a manifest and a key text give, or nullopt with *error in one line
-// (a weak key text included). *loaded, when given, receives the manifest as read.
+// (a key text that is not one, or a weak one). *loaded, when given, receives the manifest
+// as read. unchecked lets a key text of another form through, as Build's option does.
 std::optional<std::vector<uint8_t>> MakeContainer(const std::string& manifestPath,
                                                   const std::string& keyText,
                                                   const std::optional<std::string>& maskHex,
-                                                  std::string* error, Manifest* loaded = nullptr);
+                                                  std::string* error, Manifest* loaded = nullptr,
+                                                  bool unchecked = false);
 
 // An icon is a small picture; a larger file is not one, to bundle or to check alike.
 inline constexpr size_t kMaxIconBytes = 4 * 1024 * 1024;
@@ -36,6 +45,7 @@ struct BundleRequest {
   std::optional<std::string> launcher;  // default: the one installed beside vurpack
   std::optional<std::string> interfaceFile;
   std::optional<std::string> maskHex;
+  bool strict = false;  // a warning of the checker stops it too
 };
 int Bundle(const BundleRequest& request);
 

@@ -14,9 +14,6 @@ namespace vurpack {
 
 namespace {
 
-constexpr int kUpperWidth = 700, kUpperHeight = 300;
-constexpr int kLowerWidth = 700, kLowerHeight = 397;
-
 std::string Printable(const std::u16string& key) { return platform::Utf16ToUtf8(key); }
 
 bool CheckFile(const std::string& path, ContainerReport* report) {
@@ -49,8 +46,9 @@ void NoteChecksums(const MemBuffer& buffer, ContainerReport* report) {
   report->computedChecksum = sum;
 }
 
-void WarnPicture(const char* which, const product::PictureBlock& block, const PictureProbe& probe,
-                 int minWidth, int minHeight, int dataLength, ContainerReport* report) {
+// A block the launcher cannot use; what it holds is the checker's to judge.
+void WarnPicture(const char* which, const product::PictureBlock& block, int dataLength,
+                 ContainerReport* report) {
   const std::string name = which;
   if (block.absent) {
     if (block.rawLength < 0) {
@@ -66,26 +64,6 @@ void WarnPicture(const char* which, const product::PictureBlock& block, const Pi
     } else {
       report->warnings.push_back(name + " picture is absent: the block before it is unusable");
     }
-    return;
-  }
-  if (block.length == 0) {
-    report->warnings.push_back(name + " picture is empty (0 bytes): the screen opens without it");
-    return;
-  }
-  if (probe.tooLarge) {
-    report->warnings.push_back(name + " picture (" + probe.format + ") is " + TooLargeText(probe) +
-                               ": the launcher does not decode it and the screen opens without it");
-    return;
-  }
-  if (!probe.decodes) {
-    report->warnings.push_back(name + " picture (" + std::to_string(block.length) + " bytes, " +
-                               probe.format + ") does not decode");
-    return;
-  }
-  if (probe.width < minWidth || probe.height < minHeight) {
-    report->warnings.push_back(name + " picture is " + std::to_string(probe.width) + "x" +
-                               std::to_string(probe.height) + ", smaller than " +
-                               std::to_string(minWidth) + "x" + std::to_string(minHeight));
   }
 }
 
@@ -108,18 +86,8 @@ void WarnRecord(const MemBuffer& buffer, ContainerReport* report) {
     report->warnings.push_back("string table key \"" + Printable(key) +
                                "\" has no Mac Roman form and is skipped");
   }
-  for (const std::string& key : ScreenKeys()) {
-    if (record.table.find(key) == record.table.end()) {
-      const StringKey* entry = FindStringKey(key);
-      report->warnings.push_back("string table lacks the key \"" + key + "\" (" +
-                                 std::string(entry->where) + ": " + std::string(entry->meaning) +
-                                 "); it shows \"String not Found\"");
-    }
-  }
-  WarnPicture("lower", record.lower, report->lowerProbe, kLowerWidth, kLowerHeight, buffer.m_length,
-              report);
-  WarnPicture("upper", record.upper, report->upperProbe, kUpperWidth, kUpperHeight, buffer.m_length,
-              report);
+  WarnPicture("lower", record.lower, buffer.m_length, report);
+  WarnPicture("upper", record.upper, buffer.m_length, report);
 }
 
 PictureProbe Probe(const MemBuffer& buffer, const product::PictureBlock& block) {

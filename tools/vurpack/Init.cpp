@@ -13,6 +13,7 @@
 #include "tools/skins/SkinDrawing.h"
 #include "tools/skins/SkinSheet.h"
 #include "tools/vurpack/Commands.h"
+#include "tools/vurpack/KeyText.h"
 #include "tools/vurpack/StringKeys.h"
 
 namespace vurpack {
@@ -98,8 +99,9 @@ bool WriteText(const fs::path& path, const std::string& text, std::string* error
   return true;
 }
 
-bool WriteAll(const fs::path& dir, std::string* error) {
+bool WriteAll(const fs::path& dir, const std::string& keyText, std::string* error) {
   if (!WriteText(dir / "manifest.ini", kManifest, error) ||
+      !WriteText(dir / "key.txt", keyText + "\n", error) ||
       !WriteText(dir / "strings.txt", StringsText(), error) ||
       !WriteText(dir / "game", kGame, error)) {
     return false;
@@ -125,7 +127,8 @@ bool WriteAll(const fs::path& dir, std::string* error) {
 int Init(const std::string& folder) {
   const fs::path dir(folder);
   std::error_code code;
-  for (const char* name : {"manifest.ini", "strings.txt", "lower.png", "upper.png", "game"}) {
+  for (const char* name :
+       {"manifest.ini", "key.txt", "strings.txt", "lower.png", "upper.png", "game"}) {
     if (fs::exists(fs::symlink_status(dir / name, code))) {
       return Fail((dir / name).string() +
                   " already exists; init never replaces a file (choose a new folder)");
@@ -134,8 +137,12 @@ int Init(const std::string& folder) {
   fs::create_directories(dir, code);
   if (code || !fs::is_directory(dir)) return Fail("cannot make the folder " + folder);
   std::string error;
-  if (!WriteAll(dir, &error)) return Fail(error);
-  std::printf("init: %s: manifest.ini, strings.txt, lower.png, upper.png, game\n", folder.c_str());
+  // Made here, for this product alone: a key text copied from a guide protects nothing.
+  const std::string keyText = RandomKeyText();
+  if (!WriteAll(dir, keyText, &error)) return Fail(error);
+  std::printf("init: %s: manifest.ini, key.txt, strings.txt, lower.png, upper.png, game\n",
+              folder.c_str());
+  std::printf("init: the key text of this product (in key.txt): %s\n", keyText.c_str());
   return 0;
 }
 

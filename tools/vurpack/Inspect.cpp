@@ -4,7 +4,9 @@
 #include "platform/TextCodec.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
+#include "tools/vurpack/Findings.h"
 #include "tools/vurpack/Json.h"
+#include "tools/vurpack/PublisherCheck.h"
 
 namespace vurpack {
 
@@ -148,6 +150,13 @@ int Inspect(const std::string& container, const std::string& keyText) {
   for (const std::string& warning : report.warnings) {
     json.String(FromUtf8(warning));
   }
+  json.EndArray();
+  // What the publisher's checker says of it, as check prints it.
+  Findings findings(false);
+  if (report.accepted) RunPublisherChecks(FilesOfContainer(container, report), findings);
+  json.Key("findings");
+  json.BeginArray();
+  for (const std::string& line : findings.lines()) json.String(FromUtf8(line));
   json.EndArray();
   json.EndObject();
   std::fwrite(json.Text().data(), 1, json.Text().size(), stdout);

@@ -65,7 +65,7 @@ std::optional<InterfaceFileScan> ScanInterfaceFile(const std::string& path, std:
   ScanState state;
   const GMarkupParser parser = {StartElement, EndElement, nullptr, nullptr, nullptr};
   GMarkupParseContext* context =
-      g_markup_parse_context_new(&parser, G_MARKUP_DEFAULT_FLAGS, &state, nullptr);
+      g_markup_parse_context_new(&parser, static_cast<GMarkupParseFlags>(0), &state, nullptr);
   const bool parsed =
       g_markup_parse_context_parse(context, text, static_cast<gssize>(length), parseError.out()) &&
       g_markup_parse_context_end_parse(context, parseError.out());

@@ -12,6 +12,8 @@
 #include "product/MemBuffer.h"
 #include "product/StringTable.h"
 #include "tools/vurpack/ContainerWriter.h"
+#include "tools/vurpack/ManifestLines.h"
+#include "tools/vurpack/NearestKey.h"
 #include "tools/vurpack/PictureProbe.h"
 
 namespace vurpack {
@@ -52,12 +54,23 @@ bool ReadInputFile(const std::string& path, size_t maxBytes, std::string* conten
 // Reads one manifest; every failure says the file and the item.
 class Reader {
  public:
-  Reader(GKeyFile* file, std::string folder, std::string path, std::string* error)
-      : m_file(file), m_folder(std::move(folder)), m_path(std::move(path)), m_error(error) {}
+  Reader(GKeyFile* file, std::string folder, const ManifestLines& lines, std::string* error)
+      : m_file(file), m_folder(std::move(folder)), m_lines(lines), m_error(error) {}
 
-  bool Fail(const std::string& what) {
-    *m_error = m_path + ": " + what;
+  // A fault of one item: the manifest's line that gives it.
+  bool FailAt(const std::string& group, const std::string& key, const std::string& what) {
+    *m_error = m_lines.Where(group, key) + ": " + what;
     return false;
+  }
+
+  // A fault of one place outside the manifest (a line of the strings file).
+  bool FailIn(const std::string& where, const std::string& what) {
+    *m_error = where + ": " + what;
+    return false;
+  }
+
+  std::string Where(const std::string& group, const std::string& key) const {
+    return m_lines.Where(group, key);
   }
 
   bool Has(const char* group, const char* key) {
@@ -74,7 +87,7 @@ class Reader {
     GText value(g_key_file_get_string(m_file, group, key, &raw));
     const GErrorPtr error(raw);
     if (!value) {
-      return Fail(std::string("[") + group + "] " + key + ": " + error->message);
+      return FailAt(group, key, std::string("[") + group + "] " + key + ": " + error->message);
     }
     *out = value.get();
     return true;
@@ -87,10 +100,11 @@ class Reader {
     }
     std::optional<std::u16string> units = platform::Utf8ToUtf16(text);
     if (!units) {
-      return Fail(std::string("[") + group + "] " + key + " is not valid UTF-8");
+      return FailAt(group, key, std::string("[") + group + "] " + key + " is not valid UTF-8");
     }
     if (units->size() > kMaxUtf16Text) {
-      return Fail(std::string("[") + group + "] " + key + " is longer than 65536 UTF-16 units");
+      return FailAt(group, key,
+                    std::string("[") + group + "] " + key + " is longer than 65536 UTF-16 units");
     }
     *out = std::move(*units);
     return true;
@@ -101,20 +115,20 @@ class Reader {
     if (!Text(group, key, &text)) {
       return false;
     }
-    return ToMacRoman(text, std::string("[") + group + "] " + key, limit, out);
+    return ToMacRoman(text, Where(group, key), std::string("[") + group + "] " + key, limit, out);
   }
 
-  bool ToMacRoman(const std::string& text, const std::string& what, size_t limit,
-                  std::string* out) {
+  bool ToMacRoman(const std::string& text, const std::string& where, const std::string& what,
+                  size_t limit, std::string* out) {
     std::optional<std::u16string> units = platform::Utf8ToUtf16(text);
     std::optional<std::string> bytes =
         units ? platform::Utf16ToMacRoman(*units) : std::optional<std::string>();
     if (!bytes) {
-      return Fail(what + " has a character that Mac Roman cannot hold");
+      return FailIn(where, what + " has a character that Mac Roman cannot hold");
     }
     if (bytes->size() > limit) {
-      return Fail(what + " is " + std::to_string(bytes->size()) + " bytes, over the " +
-                  std::to_string(limit) + "-byte limit");
+      return FailIn(where, what + " is " + std::to_string(bytes->size()) + " bytes, over the " +
+                               std::to_string(limit) + "-byte limit");
     }
     *out = std::move(*bytes);
     return true;
@@ -129,50 +143,56 @@ class Reader {
     *out = g_key_file_get_boolean(m_file, group, key, &raw);
     const GErrorPtr error(raw);
     if (error) {
-      return Fail(std::string("[") + group + "] " + key + " must be true or false");
+      return FailAt(group, key, std::string("[") + group + "] " + key + " must be true or false");
     }
     return true;
   }
 
   std::string Resolve(const std::string& name) const {
-    if (g_path_is_absolute(name.c_str())) {
+    if (g_path_is_absolute(name.c_str()) || m_folder == ".") {
       return name;
     }
     return m_folder + "/" + name;
   }
 
-  bool ReadFile(const std::string& name, size_t maxBytes, std::string* contents) {
+  bool ReadFile(const std::string& where, const std::string& name, size_t maxBytes,
+                std::string* contents) {
     std::string why;
     if (!ReadInputFile(Resolve(name), maxBytes, contents, &why)) {
-      return Fail("cannot read " + why);
+      return FailIn(where, "cannot read " + why);
     }
     return true;
   }
 
-  // One "key=value" entry as written; description names it in an error.
-  bool Entry(const std::string& text, const std::string& description, Manifest* manifest) {
+  // One "key=value" entry as written, at where ("FILE:LINE").
+  bool Entry(const std::string& text, const std::string& where, Manifest* manifest) {
+    if (text.find('\0') != std::string::npos) {
+      return FailIn(where, "holds a NUL byte, which would cut the entry short; remove it");
+    }
     std::optional<std::u16string> units = platform::Utf8ToUtf16(text);
     if (!units) {
-      return Fail(description + " is not valid UTF-8");
+      return FailIn(where, "is not valid UTF-8 (save the strings file as UTF-8)");
     }
     if (units->size() > product::kMaxTableEntry) {
-      return Fail(description + " is " + std::to_string(units->size()) +
-                  " UTF-16 units, over the 2047-unit limit");
+      return FailIn(
+          where, "is " + std::to_string(units->size()) + " UTF-16 units, over the 2047-unit limit");
     }
     const std::u16string key = units->substr(0, units->find(u'='));
     if (!platform::Utf16ToMacRoman(key)) {
-      return Fail(description + ": key has a character that Mac Roman cannot hold");
+      return FailIn(where, "the key has a character that Mac Roman cannot hold");
     }
     manifest->entries.push_back(std::move(*units));
+    manifest->entryPlaces.push_back(where);
     return true;
   }
 
   // The strings file: one entry a line; empty lines and lines starting with "#" are skipped.
   bool EntriesFromFile(const std::string& name, Manifest* manifest) {
     std::string contents;
-    if (!ReadFile(name, kMaxStringsFile, &contents)) {
+    if (!ReadFile(Where("strings", "file"), name, kMaxStringsFile, &contents)) {
       return false;
     }
+    manifest->stringsPath = Resolve(name);
     size_t start = 0;
     int lineNumber = 0;
     while (start < contents.size()) {
@@ -189,7 +209,7 @@ class Reader {
       if (line.empty() || line[0] == '#') {
         continue;
       }
-      if (!Entry(line, Resolve(name) + " line " + std::to_string(lineNumber), manifest)) {
+      if (!Entry(line, Resolve(name) + ":" + std::to_string(lineNumber), manifest)) {
         return false;
       }
     }
@@ -205,7 +225,7 @@ class Reader {
     for (char** key = keys.get(); key != nullptr && *key != nullptr; ++key) {
       GText value(g_key_file_get_value(m_file, "entries", *key, nullptr));
       const std::string entry = std::string(*key) + "=" + (value ? value.get() : "");
-      if (!Entry(entry, std::string("[entries] ") + *key, manifest)) {
+      if (!Entry(entry, Where("entries", *key), manifest)) {
         return false;
       }
     }
@@ -213,6 +233,7 @@ class Reader {
   }
 
   bool Picture(const char* fileKey, const char* nameKey, PictureSource* picture) {
+    picture->where = Where("pictures", fileKey);
     std::string file;
     if (!Text("pictures", fileKey, &file)) {
       return false;
@@ -221,28 +242,24 @@ class Reader {
       return MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
     }
     std::string contents;
-    if (!ReadFile(file, kMaxPictureFile, &contents)) {
+    if (!ReadFile(picture->where, file, kMaxPictureFile, &contents)) {
       return false;
     }
     picture->bytes.assign(contents.begin(), contents.end());
-    // The launcher would not decode it, and the screen would open without it.
-    const PictureProbe probe = ProbePicture(picture->bytes);
-    if (probe.tooLarge) {
-      return Fail(std::string("[pictures] ") + fileKey + ": " + Resolve(file) + " is " +
-                  TooLargeText(probe));
-    }
+    picture->path = Resolve(file);
     if (Has("pictures", nameKey)) {
       return MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
     }
     const GText base(g_path_get_basename(file.c_str()));
-    return ToMacRoman(base.get(), std::string("[pictures] ") + fileKey + " file name",
-                      kMaxNarrowText, &picture->name);
+    return ToMacRoman(base.get(), picture->where,
+                      std::string("[pictures] ") + fileKey + " file name", kMaxNarrowText,
+                      &picture->name);
   }
 
  private:
   GKeyFile* m_file;
   std::string m_folder;
-  std::string m_path;
+  const ManifestLines& m_lines;
   std::string* m_error;
 };
 
@@ -260,7 +277,11 @@ bool CheckKnownKeys(GKeyFile* file, Reader& reader) {
   for (char** group = groups.get(); *group != nullptr; ++group) {
     const auto found = known.find(*group);
     if (found == known.end()) {
-      return reader.Fail(std::string("unknown group [") + *group + "]");
+      std::vector<std::string_view> groups;
+      for (const auto& entry : known) groups.push_back(entry.first);
+      return reader.FailAt(
+          *group, "",
+          std::string("unknown group [") + *group + "]" + DidYouMean(*group, groups, "[", "]"));
     }
     if (found->first == "entries") {
       continue;
@@ -268,7 +289,10 @@ bool CheckKnownKeys(GKeyFile* file, Reader& reader) {
     GStrv keys(g_key_file_get_keys(file, *group, nullptr, nullptr));
     for (char** key = keys.get(); key != nullptr && *key != nullptr; ++key) {
       if (found->second.count(*key) == 0) {
-        return reader.Fail(std::string("unknown key [") + *group + "] " + *key);
+        const std::vector<std::string_view> keys(found->second.begin(), found->second.end());
+        return reader.FailAt(
+            *group, *key,
+            std::string("unknown key [") + *group + "] " + *key + DidYouMean(*key, keys));
       }
     }
   }
@@ -299,7 +323,8 @@ bool ReadStrings(Reader& reader, Manifest* manifest) {
     return false;
   }
   if (manifest->tableName.empty() && !manifest->entries.empty()) {
-    return reader.Fail("[strings] name is empty, so the launcher would read none of the entries");
+    return reader.FailAt("strings", "name",
+                         "[strings] name is empty, so the launcher would read none of the entries");
   }
   return true;
 }
@@ -311,6 +336,8 @@ std::optional<Manifest> LoadManifest(const std::string& path, std::string* error
   if (!ReadInputFile(path, kMaxManifestFile, &text, error)) {
     return std::nullopt;
   }
+  const auto lines = ScanManifestLines(path, text, error);
+  if (!lines) return std::nullopt;
   KeyFile file(g_key_file_new());
   GError* raw = nullptr;
   if (!g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_NONE, &raw)) {
@@ -319,8 +346,15 @@ std::optional<Manifest> LoadManifest(const std::string& path, std::string* error
     return std::nullopt;
   }
   const GText folder(g_path_get_dirname(path.c_str()));
-  Reader reader(file.get(), folder.get(), path, error);
+  Reader reader(file.get(), folder.get(), *lines, error);
   Manifest manifest;
+  manifest.path = path;
+  manifest.folder = folder.get();
+  manifest.launchAtOnceWhere = lines->Where("product", "launch_at_once");
+  manifest.subscribeWhere = lines->Where("product", "subscribe_url");
+  manifest.tellAFriendWhere = lines->Where("product", "tell_a_friend_url");
+  manifest.stringsWhere = lines->Line("strings", "file") != 0 ? lines->Where("strings", "file")
+                                                              : lines->Where("strings", "name");
   if (!CheckKnownKeys(file.get(), reader) || !ReadProduct(reader, &manifest) ||
       !ReadStrings(reader, &manifest) || !reader.Picture("lower", "lower_name", &manifest.lower) ||
       !reader.Picture("upper", "upper_name", &manifest.upper)) {

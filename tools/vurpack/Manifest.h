@@ -12,6 +12,8 @@ namespace vurpack {
 struct PictureSource {
   std::string name;            // the block's name (Mac Roman bytes)
   std::vector<uint8_t> bytes;  // the picture file, as it is; empty when none is given
+  std::string path;            // the file as the manifest names it, resolved; "" for none
+  std::string where;           // "manifest:LINE" of the item naming it
 };
 
 struct Manifest {
@@ -25,6 +27,14 @@ struct Manifest {
   std::vector<std::u16string> entries;  // "key=value", escapes as written
   PictureSource lower;
   PictureSource upper;
+
+  // Where each item was written, for the checker's messages.
+  std::string path;                      // the manifest
+  std::string folder;                    // the product folder: the manifest's own
+  std::string stringsPath;               // the strings file, resolved; "" when none
+  std::string stringsWhere;              // "manifest:LINE" of [strings] file (or name)
+  std::vector<std::string> entryPlaces;  // "FILE:LINE" of each of entries, in order
+  std::string launchAtOnceWhere, subscribeWhere, tellAFriendWhere;
 };
 
 // Reads and checks the manifest at path; nullopt with *error saying what is wrong.

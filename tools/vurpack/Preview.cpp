@@ -24,6 +24,8 @@
 #include "tools/skins/SkinDrawing.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
+#include "tools/vurpack/PreviewLikeness.h"
+#include "tools/vurpack/PublisherCheck.h"
 #include "winlayer/Bitmap.h"
 #include "winlayer/Messages.h"
 
@@ -34,7 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A manifest is previewed through a container built for this key text alone.
-constexpr const char* kPreviewKey = "101202303";
+constexpr const char* kPreviewKey = "101202203";
 constexpr const char* kPreviewMask = "0000000000000000";
 
 int Fail(const std::string& what) {
@@ -222,6 +224,7 @@ int Preview(const PreviewRequest& request) {
   // The settings object ends the process on a container it cannot read; say why first.
   const ContainerReport report = ReportContainer(source.container, source.keyText);
   if (!report.accepted) return Fail(source.container + ": " + report.error);
+  if (!PreviewSourcePasses(request, source.container, source.keyText)) return 1;
   std::error_code code;
   fs::create_directories(request.out, code);
   if (!fs::is_directory(request.out, code)) return Fail("cannot make the folder " + request.out);
@@ -238,12 +241,18 @@ int Preview(const PreviewRequest& request) {
       return Fail("cannot write " + path.string());
     }
   }
+  // What the toolkit and the window manager add: the boxes, the dialog whole, the title.
+  SetDialogFlags(false, false, false);
+  const int boxes = WriteLikenesses(request.out, vur, PaintDialog, &error);
+  if (boxes < 0) return Fail(error);
   ReleaseBitmap(g_hGameBmpDc);
   ReleaseBitmap(g_hBmpDc);
   g_hGameBmpDc = nullptr;
   g_hBmpDc = nullptr;
-  std::printf("preview: %s: screen, 4 hovers, subscribed; dialog, 3 hovers; both zone maps\n",
-              request.out.c_str());
+  std::printf(
+      "preview: %s: screen, 4 hovers, subscribed; dialog, 3 hovers; both zone maps; "
+      "window title; dialog whole; %d message boxes (preview.json lists them)\n",
+      request.out.c_str(), boxes);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // vurpack: the publisher's tool, from a starting product to a checked, shipped bundle.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,23 +25,31 @@ const std::map<std::string, CommandHelp>& Helps() {
         "and where it shows, lower.png (700x397) and upper.png (700x300) template skins\n"
         "with each piece's rectangle and name drawn on it, and a stand-in game \"game\".\n"}},
       {"build",
-       {"vurpack build MANIFEST KEYTEXT OUT [--mask HEX16]",
+       {"vurpack build MANIFEST KEYTEXT OUT [--mask HEX16] [--strict] [--unchecked]",
         "Writes the container MANIFEST describes, scrambled for KEYTEXT (line 1 of the\n"
-        "bundle's .cfg.txt). Refuses a key text without a group of digits and one whose\n"
-        "key has 1, 2, 4 or 8 bytes. --mask fixes the 8 mask bytes for reproducible builds.\n"}},
+        "bundle's .cfg.txt), after checking the manifest and the files it names: each\n"
+        "mistake is one line \"error: FILE:LINE: ...\" or \"warning: ...\"; an error (with\n"
+        "--strict also a warning) writes nothing. A key text is groups of three digits, each\n"
+        "000 to 254; one whose key has 1, 2, 4 or 8 bytes is refused. --mask fixes the 8 mask\n"
+        "bytes for reproducible builds. --unchecked skips the checks and the key text's form\n"
+        "(not the weak keys), to make damaged test containers: never for a product.\n"}},
       {"bundle",
        {"vurpack bundle MANIFEST KEYTEXT --game PATH --out DIR [--icon PNG]\n"
-        "               [--launcher FILE] [--ui FILE] [--mask HEX16]",
+        "               [--launcher FILE] [--ui FILE] [--mask HEX16] [--strict]",
         "Makes the whole bundle folder DIR (it must not exist): Contents/MacOS/vur, the\n"
         "game (an executable file or a <Name>.app folder), Contents/Resources/.cfg.txt,\n"
         "VUR.ui, vur_mac/vur.vur, the icon as vur_mac/icon.png, and <id>.desktop. The\n"
-        "launcher and VUR.ui come from beside vurpack unless --launcher / --ui name them.\n"}},
+        "launcher and VUR.ui come from beside vurpack unless --launcher / --ui name them.\n"
+        "The manifest is checked as by build; folders get mode 0755, files 0644, programs\n"
+        "0755, whatever the umask.\n"}},
       {"check",
        {"vurpack check BUNDLE [--strict]\n"
+        "vurpack check MANIFEST [--strict]\n"
         "vurpack check CONTAINER KEYTEXT [--strict]",
         "A bundle folder: every step of the launcher's start-up, in its order; each fault is\n"
-        "one line, \"error: FILE[:LINE]: what is wrong: what the player sees\". A container:\n"
-        "whether the launcher accepts it. Exit 1 on an error; with --strict also on a warning.\n"}},
+        "one line, \"error: FILE[:LINE]: what is wrong: what the player sees\". A manifest:\n"
+        "the checks build and bundle make. A container: whether the launcher accepts it, and\n"
+        "the same checks. Exit 1 on an error; with --strict also on a warning.\n"}},
       {"preview",
        {"vurpack preview MANIFEST|BUNDLE --out DIR\n"
         "vurpack preview CONTAINER KEYTEXT --out DIR",
@@ -71,18 +80,33 @@ void PrintOverview(FILE* to) {
     std::fprintf(to, "  %s\n", usage.c_str());
   }
   std::fputs(
+      "  vurpack --version\n"
       "\n'vurpack COMMAND --help' says more; docs/publishing.md walks through a whole bundle.\n",
       to);
 }
 
-int Usage(const std::string& command) {
+// A usage error: what was wrong with the words given, then how the command is used.
+int Usage(const std::string& command, const std::string& problem) {
   const auto found = Helps().find(command);
   if (found == Helps().end()) {
+    if (!problem.empty()) std::fprintf(stderr, "vurpack: %s\n\n", problem.c_str());
     PrintOverview(stderr);
   } else {
-    std::fprintf(stderr, "usage: %s\n", found->second.usage);
+    std::fprintf(stderr, "vurpack %s: %s\nusage: %s\n", command.c_str(), problem.c_str(),
+                 found->second.usage);
   }
   return 2;
+}
+
+// What is wrong with the words left once the options are taken: an option the command
+// does not have, one word too many, or too few.
+std::string Problem(const std::vector<std::string>& args, size_t fewest, size_t most) {
+  for (const std::string& arg : args) {
+    if (arg.size() > 1 && arg.rfind("--", 0) == 0) return "unknown option \"" + arg + "\"";
+  }
+  if (args.size() > most) return "unexpected \"" + args[most] + "\"";
+  if (args.size() < fewest) return "too few arguments";
+  return "";
 }
 
 bool AsksForHelp(const std::vector<std::string>& args) {
@@ -92,12 +116,15 @@ bool AsksForHelp(const std::vector<std::string>& args) {
   return false;
 }
 
-// Takes "--name VALUE" out of args; false when the value is missing.
+// Takes "--name VALUE" out of args; false, with *problem, when the value is missing.
 bool TakeOption(std::vector<std::string>& args, const std::string& name,
-                std::optional<std::string>* value) {
+                std::optional<std::string>* value, std::string* problem) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] != name) continue;
-    if (i + 1 >= args.size()) return false;
+    if (i + 1 >= args.size()) {
+      *problem = name + " needs a value";
+      return false;
+    }
     *value = args[i + 1];
     args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
     return true;
@@ -115,31 +142,34 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
   return false;
 }
 
-bool HasStrayOption(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (arg.size() > 1 && arg.rfind("--", 0) == 0) return true;
-  }
-  return false;
-}
-
 int RunBuild(std::vector<std::string> args) {
   std::optional<std::string> mask;
-  if (!TakeOption(args, "--mask", &mask) || args.size() != 3 || HasStrayOption(args))
-    return Usage("build");
-  return vurpack::Build(args[0], args[1], args[2], mask);
+  std::string problem;
+  vurpack::BuildChecks checks;
+  checks.strict = TakeFlag(args, "--strict");
+  checks.unchecked = TakeFlag(args, "--unchecked");
+  if (!TakeOption(args, "--mask", &mask, &problem)) return Usage("build", problem);
+  problem = Problem(args, 3, 3);
+  if (!problem.empty()) return Usage("build", problem);
+  return vurpack::Build(args[0], args[1], args[2], mask, checks);
 }
 
 int RunBundle(std::vector<std::string> args) {
   vurpack::BundleRequest request;
   std::optional<std::string> game, out;
-  if (!TakeOption(args, "--game", &game) || !TakeOption(args, "--out", &out) ||
-      !TakeOption(args, "--icon", &request.icon) ||
-      !TakeOption(args, "--launcher", &request.launcher) ||
-      !TakeOption(args, "--ui", &request.interfaceFile) ||
-      !TakeOption(args, "--mask", &request.maskHex) || !game || !out || args.size() != 2 ||
-      HasStrayOption(args)) {
-    return Usage("bundle");
+  std::string problem;
+  request.strict = TakeFlag(args, "--strict");
+  if (!TakeOption(args, "--game", &game, &problem) || !TakeOption(args, "--out", &out, &problem) ||
+      !TakeOption(args, "--icon", &request.icon, &problem) ||
+      !TakeOption(args, "--launcher", &request.launcher, &problem) ||
+      !TakeOption(args, "--ui", &request.interfaceFile, &problem) ||
+      !TakeOption(args, "--mask", &request.maskHex, &problem)) {
+    return Usage("bundle", problem);
   }
+  problem = Problem(args, 2, 2);
+  if (problem.empty() && !game) problem = "--game is missing";
+  if (problem.empty() && !out) problem = "--out is missing";
+  if (!problem.empty()) return Usage("bundle", problem);
   request.manifest = args[0];
   request.keyText = args[1];
   request.game = *game;
@@ -149,23 +179,36 @@ int RunBundle(std::vector<std::string> args) {
 
 int RunCheck(std::vector<std::string> args) {
   const bool strict = TakeFlag(args, "--strict");
-  if (HasStrayOption(args)) return Usage("check");
-  if (args.size() == 1) return vurpack::CheckBundle(args[0], strict);
+  const std::string problem = Problem(args, 1, 2);
+  if (!problem.empty()) return Usage("check", problem);
   if (args.size() == 2) return vurpack::Check(args[0], args[1], strict);
-  return Usage("check");
+  std::error_code code;
+  // A folder is a bundle; a file alone can only be a manifest (a container needs its key).
+  if (std::filesystem::is_directory(args[0], code)) return vurpack::CheckBundle(args[0], strict);
+  return vurpack::CheckManifest(args[0], strict);
 }
 
 int RunPreview(std::vector<std::string> args) {
   vurpack::PreviewRequest request;
   std::optional<std::string> out;
-  if (!TakeOption(args, "--out", &out) || !out || args.empty() || args.size() > 2 ||
-      HasStrayOption(args)) {
-    return Usage("preview");
-  }
+  std::string problem;
+  if (!TakeOption(args, "--out", &out, &problem)) return Usage("preview", problem);
+  problem = Problem(args, 1, 2);
+  if (problem.empty() && !out) problem = "--out is missing";
+  if (!problem.empty()) return Usage("preview", problem);
   request.source = args[0];
   if (args.size() == 2) request.keyText = args[1];
   request.out = *out;
   return vurpack::Preview(request);
+}
+
+int RunSimple(const std::string& command, const std::vector<std::string>& args) {
+  const size_t count = command == "init" ? 1 : command == "inspect" ? 2 : 3;
+  const std::string problem = Problem(args, count, count);
+  if (!problem.empty()) return Usage(command, problem);
+  if (command == "init") return vurpack::Init(args[0]);
+  if (command == "inspect") return vurpack::Inspect(args[0], args[1]);
+  return vurpack::Dump(args[0], args[1], args[2]);
 }
 
 }  // namespace
@@ -182,19 +225,22 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (command == "--version" || command == "-V") {
+    std::printf("vurpack %s\n", VUR_VERSION);
+    return 0;
+  }
   const auto found = Helps().find(command);
-  if (found == Helps().end()) return Usage(command);
+  if (found == Helps().end()) {
+    return Usage(command,
+                 command.empty() ? "no command given" : "unknown command \"" + command + "\"");
+  }
   if (AsksForHelp(args)) {
     std::printf("usage: %s\n\n%s", found->second.usage, found->second.text);
     return 0;
   }
-  if (command == "init")
-    return args.size() == 1 && !HasStrayOption(args) ? vurpack::Init(args[0]) : Usage(command);
   if (command == "build") return RunBuild(args);
   if (command == "bundle") return RunBundle(args);
   if (command == "check") return RunCheck(args);
   if (command == "preview") return RunPreview(args);
-  if (command == "inspect" && args.size() == 2) return vurpack::Inspect(args[0], args[1]);
-  if (command == "dump" && args.size() == 3) return vurpack::Dump(args[0], args[1], args[2]);
-  return Usage(command);
+  return RunSimple(command, args);
 }
