@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The container figure: MemBuffer's load of a 1 MiB container from a file (one read into
 // the zero-filled buffer, the unscrambling passes, the checksum) plus the whole record read
 // (settings items, string table, picture blocks), against memcpy of 1 MiB, the least any

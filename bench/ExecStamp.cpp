@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // bench_exec_stamp PROGRAM [ARG...]: writes "exec <CLOCK_MONOTONIC ns>" on stdout and then
 // replaces itself with PROGRAM, so the start-up figure starts at the exec itself rather
 // than at the benchmark driver's fork.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // bench_floor_window PICTURE.png: the floor the launcher's start-up is measured against.
 // The least a GTK 3 program can do to show what the start screen shows: decode one PNG,
 // open a centred, fixed 700x450 window and paint the picture into it. With

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The vur developers */
+/* SPDX-License-Identifier: Zlib */
 /* bench_frame_watch X Y RRGGBB [TIMEOUT_S]: the end point of the start-up figure.
  * Watches the X screen's damage and, after each damage event, reads the one screen pixel at
  * (X, Y). Prints "ready" once it watches, then "frame <CLOCK_MONOTONIC ns>" at the first

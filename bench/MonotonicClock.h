@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 /* The one clock every benchmark program stamps with, and the driver reads its stamps on:
  * CLOCK_MONOTONIC in nanoseconds. Plain C, so the C and the C++ programs share it. */
 #ifndef VUR_BENCH_MONOTONIC_CLOCK_H

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // bench_naive_content UPPER.png LOWER.png: the second floor of the start-up figure. What a
 // straightforward GTK 3 program does to show the start screen's content: decode the two skin
 // pictures, open a centred, fixed 700x450 window, paint the upper picture and the band of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // bench_press X Y: the Play figure's press. Moves the pointer to (X, Y) of the root window,
 // waits until the screen under it changes (the program under test has seen the move and
 // repainted its highlight), then takes CLOCK_MONOTONIC and sends a button-1 press through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The game the Play and waiting figures start: its first instruction takes CLOCK_MONOTONIC
 // and writes it to the file named by VUR_BENCH_STAMP; then it holds for VUR_BENCH_HOLD_MS
 // milliseconds (0 when unset) without using the processor, and exits.

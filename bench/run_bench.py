@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The benchmark driver behind scripts/bench: start-up, container, Play and waiting.
 
 Every figure is measured against its floors in the same run, interleaved (the order rotates

@@ -1,58 +1,68 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 # cmake --install lays out (under the prefix, /usr/local unless told otherwise):
 #   bin/vurpack                      the publisher's tool
 #   lib/vur/vur                      the launcher; vurpack copies it into bundles from here
 #   <libdir>/libPivlet.so.1          the cursor plug-in (with libPivlet.so.<version> and the
 #                                    libPivlet.so link), <libdir> being lib or lib/<triplet>
+#   <libdir>/pkgconfig/pivlet.pc     for a game's pkg_check_modules / pkg-config
+#   <libdir>/cmake/Pivlet/           for a game's find_package(Pivlet): Pivlet::Pivlet
 #   include/Pivlet.h                 the plug-in's two entry points
 #   share/vur/                       everything in resources/: VUR.ui, the publisher's
 #                                    templates
-#   share/man/man1/vurpack.1.gz      the tool's manual page
-# and CPack makes the Debian package "vur" of the same files (scripts/build-deb).
+#   share/doc/vur/                   the README, NEWS, CONTRIBUTING, LICENSE and the guides
+#   share/man/man{1,3,6}/            vurpack(1), libPivlet(3) and vur(6)
+# scripts/build-deb makes the Debian packages vur, libpivlet1 and libpivlet-dev of them.
 include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
 
 # The launcher is not a command of its own: it runs from inside a bundle, so it sits with the
 # package's private files, where vurpack looks for it.
 set(VUR_INSTALL_LAUNCHERDIR lib/vur)
+set(VUR_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Pivlet)
+set(VUR_INSTALL_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(TARGETS vurpack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS vur RUNTIME DESTINATION ${VUR_INSTALL_LAUNCHERDIR})
-install(TARGETS Pivlet LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS Pivlet EXPORT PivletTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/pivlet/include/Pivlet.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vur)
 
-# Manual pages are installed compressed (-n: no name or time stamp, so builds repeat).
-set(vurpack_man ${CMAKE_BINARY_DIR}/man/vurpack.1.gz)
-add_custom_command(OUTPUT ${vurpack_man}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/man/vurpack.1 > ${vurpack_man}
-  DEPENDS ${CMAKE_SOURCE_DIR}/man/vurpack.1
-  COMMENT "Compressing the manual page of vurpack")
-add_custom_target(vur_man ALL DEPENDS ${vurpack_man})
-install(FILES ${vurpack_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A game's build finds the plug-in wherever the tree was installed: both files name the
+# prefix relative to their own place, so `cmake --install --prefix` anywhere works.
+install(EXPORT PivletTargets NAMESPACE Pivlet:: DESTINATION ${VUR_INSTALL_CMAKEDIR})
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/PivletConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/PivletConfig.cmake INSTALL_DESTINATION ${VUR_INSTALL_CMAKEDIR})
+# The library's major version is its interface: 1.x games keep working with any 1.y.
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/PivletConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/PivletConfig.cmake ${CMAKE_BINARY_DIR}/PivletConfigVersion.cmake
+        DESTINATION ${VUR_INSTALL_CMAKEDIR})
+file(RELATIVE_PATH VUR_PKGCONFIG_TO_PREFIX /prefix/${VUR_INSTALL_PKGCONFIGDIR} /prefix)
+string(REGEX REPLACE "/$" "" VUR_PKGCONFIG_TO_PREFIX "${VUR_PKGCONFIG_TO_PREFIX}")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/pivlet.pc.in ${CMAKE_BINARY_DIR}/pivlet.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/pivlet.pc DESTINATION ${VUR_INSTALL_PKGCONFIGDIR})
 
-# The Debian package.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME vur)
-set(CPACK_PACKAGE_VENDOR "vur")
-set(VUR_PACKAGE_CONTACT "vur maintainers <maintainers@vur.invalid>"
-    CACHE STRING "The Debian package's maintainer field")
-set(CPACK_PACKAGE_CONTACT ${VUR_PACKAGE_CONTACT})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "game launcher for casual game bundles, its cursor plug-in and the publisher's tool")
-set(CPACK_PACKAGE_DESCRIPTION
-    "vur is the launcher a casual game ships inside its bundle folder: it shows the start\n\
-screen the publisher packed into the bundle's product container and starts the game.\n\
-The package holds the launcher, the cursor plug-in libPivlet with its header, and\n\
-vurpack, the publisher's tool that builds and checks product containers.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_STRIP_FILES ON)
-# Libraries the programs link come from dpkg-shlibdeps. libcurl is loaded only when a
-# request is made, so nothing links it: it is listed by hand.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4")
-# The plug-in's shlibs entry and the ldconfig trigger.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-include(CPack)
+install(FILES README.md NEWS CONTRIBUTING.md LICENSE docs/architecture.md docs/pivlet.md
+              docs/publishing.md docs/performance.md docs/reliability.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Manual pages are installed compressed (-n: no name or time stamp, so builds repeat).
+set(vur_man_pages vurpack.1 vur.6 libPivlet.3)
+set(vur_man_outputs "")
+foreach(page IN LISTS vur_man_pages)
+  string(REGEX MATCH "[0-9]$" section ${page})
+  set(out ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/man/${page} > ${out}
+    DEPENDS ${CMAKE_SOURCE_DIR}/man/${page}
+    COMMENT "Compressing the manual page ${page}")
+  list(APPEND vur_man_outputs ${out})
+  install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endforeach()
+add_custom_target(vur_man ALL DEPENDS ${vur_man_outputs})

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 # vur_add_module(NAME SOURCES src... [DEPS lib...]): a static library of one folder of the
 # tree, built from the sources listed, with our warnings.
 function(vur_add_module name)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 # Helpers that register the three kinds of tests: GoogleTest unit tests (label "unit"),
 # Python process and GUI tests (label "process"), and libFuzzer targets (label "fuzz").
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 # vur_warnings: the warnings every target of ours is built with. They stay warnings for
 # users and distributions, whose newer compilers may warn where ours did not; our test
 # command turns them into errors with -DVUR_WERROR=ON.

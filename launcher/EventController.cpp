@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The game watcher. The workspace starts the game under a reaper and tells us, on the
 // main loop, when the game and all it left behind have ended; we then quit the loop that
 // main waits in. Nothing here polls: the loop sleeps until that one notice arrives.

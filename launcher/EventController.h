@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Starts the game application inside the bundle and ends the launcher's wait when the
 // workspace reports that it has terminated.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Reading the launch configuration: lines of Mac Roman text ending with a line feed.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The launcher's entry: read the launch configuration, build the settings object (which
 // shows the start screen unless the product launches at once), start the game when asked
 // to and wait until it has ended, then tear down.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The one thing the plug-in reads from a cursor file itself: the hot spot of the first image,
 // from the first directory entry of the icon/cursor header. Everything else about the file is
 // left to the image loader.

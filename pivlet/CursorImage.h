@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Cursor images: the picture from the cursor file, and the cursor made from it.
 #pragma once
 

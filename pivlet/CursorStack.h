@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The cursor stack: cursors are pushed and popped, the top one is the cursor shown over the
 // target widget, and an empty stack shows the default cursor. Only the plug-in pushes on it.
 // The stack holds a reference to each cursor on it, so a cursor its slot has let go of stays

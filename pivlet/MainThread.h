@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Calls from the game's other threads. The plug-in's state and the toolkit belong to the
 // thread that runs the toolkit, so a call made on another thread is not carried out there:
 // it is queued and carried out on the main loop, in the order the calls were made. Neither

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The cursor plug-in a game loads into its own process: Windows cursor files go into sixteen
 // numbered slots, and one slot's cursor shows over the game's content. This file is the GTK 3
 // road, where the cursor is taken away while the pointer is outside the content's tracking

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The plug-in's process-wide state: one set per game process, zero at load. The tables and
 // the stack hold references of their own, so a replaced cursor and its image go as soon as
 // nothing shows them any more.

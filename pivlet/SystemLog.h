@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The plug-in's diagnostics: the one line per call in the system log, echoed on stderr the
 // way the platform's logger does it, so a game started from a terminal shows it too; and a
 // line on stderr alone for a cursor file that could not be loaded.

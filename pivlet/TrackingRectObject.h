@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The tracking rectangle on the game's content view and its owner. The rectangle is the
 // content's size when it was installed and stays so; the pointer's enter, leave and motion on
 // the content are tested against it, and crossing its edge calls mouseExited or mouseEntered.

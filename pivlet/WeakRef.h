@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // A pointer to a GObject that turns null when the object is finalized. The plug-in keeps its
 // state for the life of the game, so it must never hold on to a widget or window that the
 // game has since destroyed.

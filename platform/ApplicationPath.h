@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // What "the application at a path" means here: a folder <Name>.app runs
 // <Name>.app/Contents/MacOS/<Name>, any other path is run as the program itself. The
 // name the system reports for it is <Name> for a folder and the file name otherwise.

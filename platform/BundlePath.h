@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Where the launcher's bundle lies: the running program sits in <B>/Contents/MacOS/,
 // so the bundle is <B>; a program anywhere else takes its own folder as the bundle.
 #pragma once
@@ -19,7 +21,8 @@ inline constexpr const char* kConfigurationFile = ".cfg.txt";
 inline constexpr const char* kInterfaceFile = "VUR.ui";
 inline constexpr const char* kContainerFolder = "vur_mac";
 inline constexpr const char* kContainerFile = "vur_mac/vur.vur";
-inline constexpr const char* kIconFile = "vur_mac/icon.png";  // optional
+inline constexpr const char* kIconFile = "vur_mac/icon.png";         // optional
+inline constexpr const char* kApplicationIdFile = "vur_mac/app-id";  // optional
 
 // <bundle>/Contents/Resources
 std::string ResourcesPath();

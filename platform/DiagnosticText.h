@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The launcher's diagnostics on the standard error stream. Bytes made safe for one line on
 // a terminal, and a writer that keeps each line of ours on a line of its own even after
 // text written without a line end (the string table's block name).

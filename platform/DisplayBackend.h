@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Which display server GDK is talking to. GDK picks X11 or Wayland by itself; the few calls
 // that only one of them has are chosen here, in one place, and nowhere else in the tree.
 #pragma once

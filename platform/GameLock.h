@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // At most one running copy of a game: a lock file per game in the user's runtime folder,
 // held by the reaper of the copy that runs. A second launch of the same game finds it
 // taken, learns from the file which reaper holds it, and waits for its release, which

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 #include "platform/LauncherEnvironment.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // What the launcher changes in its own process that the game must not inherit: environment
 // variables it sets for itself alone (for example GDK_GL=disable before the toolkit starts),
 // and signal dispositions (the toolkit's libraries ignore SIGPIPE once they start). The game

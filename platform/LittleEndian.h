@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Little-endian integers read out of outside data: every read is checked against the span,
 // so a short buffer gives nothing instead of a read past its end.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Decoding outside pictures (JPEG, then PNG) with a bound on their size. The size a
 // picture declares is read first, before any pixels are allocated, so a small file that
 // claims a huge picture costs nothing: it counts as a picture that does not decode.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // PNG bytes decoded straight into an ARGB32 image surface, without an intermediate picture
 // object: the start screen's skins go from the container to their surfaces in one pass.
 // The pixels are those the toolkit's own PNG loader gives (palette, grey and 16-bit

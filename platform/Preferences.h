@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The application's stored preferences: one GKeyFile, $XDG_CONFIG_HOME/vur/preferences
 // (default ~/.config/vur/preferences), written out atomically on every change. A save holds
 // a lock on the folder from reading the file to renaming the new one into place, so saves

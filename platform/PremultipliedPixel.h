@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // One pixel of an ARGB32 image surface from straight (unpremultiplied) 8-bit colour: every
 // decoder that fills a surface by hand packs its pixels here, so they all round alike.
 #pragma once

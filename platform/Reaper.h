@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Starts a program under a small reaper process of its own. The reaper makes itself a
 // child subreaper, so that everything the program leaves behind is handed back to it when
 // orphaned; it exits when the program and the processes of the program's own session

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Reading outside files safely: only a regular file is ever read, it is opened so that a FIFO
 // or device in its place cannot block, and a read never takes more than its bound.
 #pragma once

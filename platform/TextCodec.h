@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Conversions between the system's string objects (UTF-16 code units), Mac Roman bytes
 // (what the container's narrow texts, URLs and the address check use) and UTF-8 (what
 // the toolkit speaks).

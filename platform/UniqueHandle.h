@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Owners for the C handles the tree uses: GLib memory and errors, GObjects, cairo objects and
 // POSIX file descriptors. One place, so no file grows its own one-off deleter.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Opening a URL through GIO's default handler for its scheme.
 #include "platform/UriOpener.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Opening a URL with the default handler for its scheme, as the player's desktop has it
 // configured. The launcher does not wait for the handler: it starts and runs on its own.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Bringing a running program's window forward, where the display server lets one program
 // do that for another. On X11 the window manager is asked to activate (_NET_ACTIVE_WINDOW)
 // the first top-level window whose _NET_WM_PID is the program or a process below it. On

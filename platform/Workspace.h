@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The shared workspace: launches an application at a path and tells its observers, on
 // the main loop, when an application it launched has terminated. An application has
 // terminated when its program and the processes of its session have ended.

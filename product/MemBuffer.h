@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The in-memory reader of the product container: one read into a fixed 1 MiB buffer,
 // unscrambled in place, then fields handed out one after another from a read position.
 // Every reader checks its field against the end of the buffer and returns false rather

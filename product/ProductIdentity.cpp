@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 #include "product/ProductIdentity.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/BundlePath.h"
+#include "product/ApplicationId.h"
 
 namespace product {
 
@@ -49,6 +53,12 @@ Identity IdentityOf(const std::u16string* productName) {
     identity.windowClass += capitalised;
   }
   if (identity.applicationId.empty()) return {"vur", "Vur"};
+  return identity;
+}
+
+Identity BundleIdentity(const std::u16string* productName) {
+  Identity identity = IdentityOf(productName);
+  if (auto id = BundleApplicationId()) identity.applicationId = std::move(*id);
   return identity;
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The settings record of the product container, read field by field from a loaded
 // MemBuffer. The settings object reads it with these functions; the publisher's tool and
 // the fuzz targets read the whole record with ReadProductRecord, which reports a damaged

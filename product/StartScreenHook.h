@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // How the settings object opens the start screen without knowing it. The screen sits above
 // the product, so the program's entry hands the opener down before it makes the settings
 // object; programs that need no screen (tools, tests) hand none, and then none is shown.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The string-table block of the product container: a block name, an entry count and that
 // many slots of "key=value" UTF-16 texts. The settings object's LoadStringMap reads it with
 // these functions; the publisher's tool and the fuzz targets read it the same way without

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The product settings object: everything the launcher knows about its product, read
 // from the product container, plus the stored subscription state and the run-game choice.
 #pragma once

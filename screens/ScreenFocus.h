@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The start screen's focus ring: Play, the link, the sign-up box, the already-subscribed
 // text and the panel button, in that order, with the names screen readers give them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The start screen's geometry: where each picture lies in the lower skin picture, where
 // it goes on the screen, and the hover zones. All in whole pixels, origin top left.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Reports of the start screen for test harnesses; see ScreenReport.h.
 #include "screens/ScreenReport.h"
 

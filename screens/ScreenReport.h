@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // What the start screen tells a test harness about itself, only when asked by the
 // environment (nothing is printed or written otherwise):
 //   VUR_REPORT_ORIGIN=1   lines on stdout:

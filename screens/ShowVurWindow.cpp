@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Opening the start screen: the window from the interface file, the two skin pictures
 // decoded from a second load of the container, the band composed in place, the sign-up
 // box, then the application event loop until the screen is closed. Only what the first
@@ -65,7 +67,7 @@ bool ShowVurWindow(Vur* vur) {
   // The window carries the product's own name and icon, so the desktop can tell the
   // bundles apart and match the bundle's .desktop entry (after the toolkit's start,
   // which sets the class from the program name).
-  const product::Identity identity = product::IdentityOf(vur->m_cfProductName.get());
+  const product::Identity identity = product::BundleIdentity(vur->m_cfProductName.get());
   platform::SetApplicationIdentity(identity.applicationId, identity.windowClass);
   platform::SetDefaultWindowIcon(product::BundleIconPath());
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The one way into the start screen: shows it for the settings object and runs it until
 // it closes. False when the window cannot be made (nothing is shown then).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The newsletter sign-up edit box: a single-line edit control laid over the start
 // screen's content view at exactly the bounds the screen gives it. The first frame does
 // not wait for it: until the real control is made (at the first idle after that frame),

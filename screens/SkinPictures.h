@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The start screen's two skin pictures, read from a second load of the container and
 // decoded on a worker thread while the toolkit starts and the window is built, so that the
 // first frame does not wait for both in turn; then the same worker readies the fonts of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The start screen's window procedure: it paints the whole screen from the two skin
 // pictures, tracks which button the pointer is over, and acts on presses by those flags
 // alone, never by the press's own position.

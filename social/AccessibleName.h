@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Names for screen readers of buttons drawn as pictures: a publisher may translate them
 // with string-table keys of their own; a table without the key gives the English default.
 #pragma once

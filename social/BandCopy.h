@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // A piece of the lower skin picture copied within it or onto the screen, and the copy that
 // both the start screen and the subscription make: the "subscribed" badge onto the panel.
 #pragma once

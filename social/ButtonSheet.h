@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The classic button call: pieces cut from the start screen's lower skin picture
 // (g_hBmpDc), the sheet its buttons and the tell-a-friend dialog's are drawn from.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // libcurl, loaded at the first request rather than by the dynamic loader at start-up: the
 // library and its TLS, Kerberos, LDAP, SSH and IDN dependencies cost the first frame time
 // and memory although most sessions never send a request. The header is used for its

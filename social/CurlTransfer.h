@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // One libcurl transfer carried out while the main loop goes on: the caller waits, the
 // windows keep painting and answering the window manager (winlayer/BusyWait.h).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The two request URLs, built from their templates with every inserted value
 // percent-encoded as Mac Roman bytes, so that text typed by the player (or a product name)
 // can never add, end or change a parameter.

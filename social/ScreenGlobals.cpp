@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The start screen's shared globals: null until the screen makes them, null again after.
 #include "social/ScreenGlobals.h"
 

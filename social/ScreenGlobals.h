@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The start screen's shared globals, which the subscription and the tell-a-friend dialog
 // also use: the main window, the sign-up edit box and the lower skin picture. They are
 // declared here, below the screen, so that neither folder includes the other; the screen

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // One HTTP GET request whose answer the launcher does not need, only whether it went through.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The newsletter sign-up of the start screen: the address in the sign-up box is checked
 // and sent, and a successful sign-up replaces the box by the "subscribed" badge for good.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The tell-a-friend dialog: the player recommends the game to a friend, and the launcher
 // sends one request built from the product's tell-a-friend template.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The tell-a-friend dialog's geometry: the pieces its three buttons are cut from in the
 // lower skin picture, where the buttons start, and their hot zones. The dialog, the demo's
 // skin sheet and the publisher's preview all read it from here.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The dialog's own drawing: a dark background, four shadowed labels and three buttons cut
 // from the lower skin picture, each in its normal or highlighted look.
 #include <cairo.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The pieces of the tell-a-friend dialog procedure, one job each.
 #pragma once
 

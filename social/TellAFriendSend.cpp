@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The send button: the four fields are checked in a fixed order (the first failure is the
 // one the player hears of), then one request goes out and the player is told the outcome.
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 #include "social/TemplateExpander.h"
 
 std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from,

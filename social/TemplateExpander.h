@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Expansion of the text templates held in the container and the string table. Templates
 // are outside data, so they never reach a printf-family call: this expander knows "%@",
 // "%s" and "%%" and leaves every other "%" sequence as it stands.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The address check shared by the newsletter sign-up and the tell-a-friend dialog.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The content view's accessible object lists one push button per drawn item of its
 // window's focus ring. The view's own accessible type is ours for every drawing area of
 // the process (the launcher's drawing areas are its content views); a view whose window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Screen readers see a window's drawn buttons as push buttons under its content view: one
 // accessible object per focus-ring item that has no control of its own, with the item's
 // name, its bounds, the focused state the ring gives it and a press action that sends the

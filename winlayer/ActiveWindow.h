@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Which window is active, and so whether the launcher is "in front", told apart by display
 // backend (the window layer's other backend questions are only pointer places:
 // PointerInput.cpp, PointerPlace.cpp).

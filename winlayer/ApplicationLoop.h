@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The application's event loop, for the code above the window layer: start the toolkit,
 // run the loop until the screen ends it, and queue a call for when the loop is idle.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Bitmap surfaces: decoding pictures into them, making and releasing them.
 #include "winlayer/Bitmap.h"
 

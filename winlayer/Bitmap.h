@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Offscreen bitmap surfaces and rectangle copies between them and into paint contexts.
 //
 // A bitmap surface is a cairo context whose target is an ARGB32 image surface (alpha

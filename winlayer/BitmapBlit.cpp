@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // BitBlt: a 1:1 rectangle copy, composited source-over and clipped to the target
 // rectangle. The source surface is painted in place; nothing of it is copied first.
 #include <cairo.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Buttons made of pieces cut from the button sheet, laid left to right.
 #include "winlayer/BitmapButton.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Buttons drawn from pieces cut out of a button sheet. The classic BltBtn, which cuts
 // from the start screen's own sheet, is in social/ButtonSheet.h: the window layer knows
 // no screen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The busy cursor over every window of the application while the main thread is blocked.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Waiting on the main thread without freezing: the caller blocks, the windows do not.
 //
 // Use (a request): set up the work as sources of the default main context (fd watches,

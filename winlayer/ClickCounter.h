@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Click counting of our own. GTK's 2BUTTON/3BUTTON events come in addition to the
 // presses and never give messages; the count of a press is decided here from the
 // desktop's double-click time and distance (GtkSettings gtk-double-click-time,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Colours as the screens give them (0x00BBGGRR: red in the low byte) split into the
 // 0..1 channels cairo draws with; text and focus rings use the same split.
 #pragma once

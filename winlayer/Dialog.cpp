@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // DialogBox and its companions: a window of the interface file run modally under a
 // dialog procedure, from WM_INITDIALOG to WM_DESTROY.
 #include "winlayer/Dialog.h"

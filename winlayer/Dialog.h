@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Modal dialogs: windows of the interface file run under a dialog procedure while the
 // rest of the application waits, and the lookup of their controls.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // What a dialog procedure receives: presses (double-click message first), moves with no
 // button down, control hits, command events, the close box (WM_CLOSE) and paint
 // requests; keys only as its focus ring turns them into presses (FocusKeys.h); no

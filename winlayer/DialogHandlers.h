@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The handlers DialogBox attaches to a dialog window: ModalWndProc turns the dialog's
 // pointer events, control hits and command events into messages for theDProc;
 // ControlProc sends WM_PAINT for its content view.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // A dialog's procedure must see a press only after the toolkit has handled it (an edit
 // field takes the focus first), yet an edit field consumes presses before they reach
 // any handler of the dialog window. So while a dialog runs, every event passes through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The modal loop a dialog runs in: a nested GMainLoop, and the hook through which the
 // dialog sees pointer events after the toolkit has handled them; the same hook holds
 // input off while the application waits (BusyWait.h).

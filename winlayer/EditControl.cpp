@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Edit controls. The theme's entries are about twice as tall as the 16 pixels classic
 // artwork leaves for an edit box, so a style of ours brings ours down to that size, with
 // plain dark text on white that stays readable at that height.

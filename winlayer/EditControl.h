@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Edit controls on a window's content view: a single-line field laid over the view at the
 // bounds its screen gives, read back as UTF-16 text, and destroyed again.
 #pragma once

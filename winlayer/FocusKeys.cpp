@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The toolkit's side of the focus ring: where GTK's keyboard focus is, moving it, the
 // keys the ring takes before the toolkit sees them, and the ring's frame.
 #include "winlayer/FocusKeys.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Keyboard focus over drawn buttons: Tab and Shift+Tab walk a window's focus ring, Enter
 // or Space on a drawn button sends the window's procedure WM_COMMAND (the button's
 // command, 0), which it handles as a pointer press on that button; Enter in a field

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The keyboard's way through a window: its drawn buttons and edit fields in reading order,
 // which one the keyboard is on, and whether the ring is shown yet. Pure bookkeeping, no
 // toolkit: FocusKeys.h moves it on key presses and draws it; AccessibleView.h shows the

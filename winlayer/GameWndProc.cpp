@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The translation of one platform event into window messages, in the order of its
 // steps: the front gate, paint, custom messages, keys, pointer, window changes.
 #include "winlayer/KeyCodes.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The interface file "VUR" (a GtkBuilder file, <bundle>/Contents/Resources/VUR.ui) and
 // the lookups by identifier. A builder id "SSSS:N" names the view or control whose ID is
 // (signature 'SSSS', number N); "0:N" has the signature 0. Anything after a '#' is not

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // What an interface file must be before the toolkit's builder sees it: not larger than
 // any window layout needs, and not nested deeper than one. The builder and the toolkit's
 // size requests recurse once per level, so a file of thousands of nested boxes would

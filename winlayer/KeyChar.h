@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The character a key press carries in WM_CHAR: one Mac Roman byte, as the original
 // keyboard gives it. Keys without a printable character give their fixed control codes
 // (Return 13, Enter 3, arrows 28 to 31, function keys 16, ...); keypad keys give their

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Keyboard codes: the X11 keycode of a key event is mapped by physical key position to
 // the hardware key code the original keyboard gives at that place, then through
 // TranslatedCodes to the classic virtual-key code the procedures receive.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // What the keyboard translation remembers between key events: which keys are down (a
 // press of a key already down is the server's auto-repeat and gives no messages) and
 // the modifier bits after a modifier key went down or up.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // One platform event as the translation in GameWndProc reads it: the event class and
 // kind of the original platform and the parameters the translation looks at. The GTK
 // handlers of InstallMacHandler fill one per GTK event.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // InstallMacHandler: GTK signal handlers of the main window and its content view that
 // read each GTK event as the platform event it stands for and hand it to GameWndProc.
 #include "winlayer/ActiveWindow.h"

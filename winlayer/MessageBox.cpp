@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // DisplayMessageBox: a modal stop alert with its own nested loop. It touches none of the
 // running dialog's state, so a dialog that asks something keeps its result.
 #include "winlayer/MessageBox.h"

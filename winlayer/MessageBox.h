@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The standard alert screens and dialogs use to tell the player something or to ask yes
 // or no.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The classic calls of the message layer: attaching a window procedure to the main
 // window, the translation of its events, repaint requests, the pointer-tracking region,
 // synchronous sending and sleeping.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // What the window manager is told of a dialog or a box: it belongs to the window under it
 // (transient, modal), is no task-bar or pager entry of its own and cannot be minimised
 // apart from it; its title bar offers moving only, and closing where it has a close box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The five process-wide modifier flags and the walk that turns one change of the
 // modifier state into key messages: command, shift, caps lock, option, control, in this
 // order, WM_KEYDOWN for a modifier that went down, WM_KEYUP for one that went up, with

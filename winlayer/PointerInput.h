@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Pointer events of a window read as the message layer sees them: the content-area point
 // packed as (y << 16) | x, the MK_SHIFT / MK_CONTROL flags, the right-button rule
 // (button 2 or 3, or button 1 with control held) and our own click count.

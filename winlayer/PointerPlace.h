@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Where a window last saw the pointer, so that every move over its content is told once.
 // GTK reports a move from one widget of a window into another (out of an edit field onto
 // the content view) as crossing events only, or as crossings and a motion; a crossing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The stop-alert icon a message box shows: the icon theme's error icon, or a drawn one of
 // ours where the theme has none.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // TextOut and its helpers: text in the shared style, with its baseline starting at the
 // given point, optionally centred on it by the width of its ink.
 #include "winlayer/Text.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Text drawing with the one shared text style g_style: colour, font and size setters,
 // and drawing a string with its baseline starting at (x, y).
 #pragma once

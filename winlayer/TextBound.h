@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Texts from the product are laid out whole, and laying out tens of thousands of
 // characters takes seconds and makes a box taller than any screen. A text beyond what a
 // window or a box can show is cut, and an ellipsis says so; shorter texts stay exactly as

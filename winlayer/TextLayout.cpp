@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Builds the one-line Pango layout used by TextOut; the artwork assumes 72 dpi, so the
 // pangocairo context is set to it instead of Pango's default 96.
 #include "winlayer/TextLayout.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The text layout TextOut draws: a text in a style, at 72 dpi, with font fallback, one
 // line per line of the text.
 // Kept apart so that measuring and drawing use exactly the same layout.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The one shared text style all text is drawn with: font by full name, size in points
 // (1 pt = 1 px), colour. Created and disposed by the settings object.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The shapes of the classic message-based window layer the screens are written against:
 // handles, the window procedure, message numbers, pointer flags and the rectangle.
 #pragma once

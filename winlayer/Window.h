@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The window object behind a WindowRef: one GtkWindow loaded from the interface file,
 // its content view (the GtkDrawingArea ('mVue', 101)) and what the message layer keeps
 // per window.

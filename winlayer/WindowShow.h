@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Showing a window to the player: its title, putting it on screen, where its content lies
 // on the screen, and a picture of its content as drawn.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Draws the demo game's two cursors and writes them as Windows cursor (.cur) files:
 //   arrow.cur      a white arrow with a black outline, hot spot at its tip (1, 1)
 //   crosshair.cur  a red crosshair in a ring, hot spot at its centre (15, 15)

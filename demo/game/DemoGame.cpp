@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // DemoGame: the small game the demo bundle's launcher starts. It opens one window that
 // says what it is and shows the cursors of the cursor plug-in, and quits when closed.
 #include <gtk/gtk.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The demo game's one window: 640x480, titled "DemoGame", a few lines of text saying
 // what it is. It quits on its close box, on Escape, and after VUR_DEMO_GAME_EXIT_MS
 // milliseconds when that is set.

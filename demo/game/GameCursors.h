@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The demo game's cursors, given by the cursor plug-in that ships in the game's own bundle.
 //
 // Bundle layout, found from the game's own executable (/proc/self/exe), which sits at

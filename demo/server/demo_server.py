@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The demo product's web service: a tiny HTTP server on 127.0.0.1.
 
 It answers the two requests the demo launcher sends, the newsletter subscription

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The vur developers */
+/* SPDX-License-Identifier: Zlib */
 /* Pivlet.h: the two entry points of libPivlet.so, the cursor plug-in a game loads into its
    own process to give its main window cursors taken from Windows cursor (.cur) files.
 

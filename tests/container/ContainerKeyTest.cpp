@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The container key from the first line of the launch configuration.
 #include <gtest/gtest.h>
 

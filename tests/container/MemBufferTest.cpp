@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The container reader: unscrambling, the checksum, sizes, and every field reader,
 // against containers made by the writer from the inverse steps.
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // A test program for dialogs and message boxes. It shows the interface file's main
 // window painted only with the drawing calls from a decoded skin picture, then runs
 // dialogs and message boxes as commands on its standard input ask, printing every

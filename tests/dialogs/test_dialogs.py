@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Modal dialogs and message boxes under a private X server, driven by real input.
 
 dialog_probe runs from a temporary bundle: its main window is painted from a decoded

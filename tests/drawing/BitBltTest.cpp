@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // BitBlt: exact 1:1 copies, clipping to the target rectangle, copies within one surface,
 // compositing over the target, and the calls that must draw nothing.
 #include <gtest/gtest.h>

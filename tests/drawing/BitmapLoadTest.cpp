@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Decoding pictures into bitmap surfaces: PNG and JPEG, upright, premultiplied, and
 // bytes neither decoder takes.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // BltBtn: pieces from the button sheet laid left to right, by look, with their offsets.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Helpers for the drawing tests: reading pixels of bitmap surfaces, filling them, and
 // making picture files in memory.
 #pragma once

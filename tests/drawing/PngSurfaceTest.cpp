@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // PNG bytes decoded straight into a surface give exactly the pixels the toolkit's own PNG
 // loader gives, premultiplied the same way, for every colour type, bit depth, transparency
 // and interlacing a skin picture may use; damaged and oversized ones give nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Text drawing: colour arithmetic, baseline placement, centring on the ink's width, the
 // shadowed form, the ignored length and font fallback. Checked on rendered pixels of
 // in-memory surfaces; anti-aliased edges are compared by bounds, not by exact values.

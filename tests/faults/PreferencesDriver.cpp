@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // fault_prefs_driver: the subscription preference under SIGKILL, racing writers and saves
 // that fail.
 //   fault_prefs_driver write PREFIX [COUNT]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Fuzzes the template expander and the request URL builders, whose inputs are all outside
 // data: templates from the container, names and addresses typed by the player. Byte 0
 // chooses the builder; the rest is UTF-16 (little-endian) cut into a template and values at

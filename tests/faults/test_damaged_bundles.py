@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Damaged bundles give the behaviour the launcher defines, never a crash or a hang.
 
     container or launch configuration unusable -> exit 1 before anything is shown (run

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The launcher waits for the real end of a game, 100 times over, for four kinds of game.
 
 Each kind runs as a shell game under the real `vur` (launch-at-once container) 100 times,

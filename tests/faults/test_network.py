@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The real launcher's sign-up against networks that fail in every way a network can.
 
 The start screen of the real `vur` is driven as a player would (type an address, press the

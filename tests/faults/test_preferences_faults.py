@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The subscription preference when several launchers store at once, and when a save
 cannot be made.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The subscription preference survives SIGKILL at any moment of SetSubscribed.
 
 A driver stores one product after another as subscribed and prints each one once stored;

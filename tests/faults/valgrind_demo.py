@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """A whole demo session of the real launcher under valgrind memcheck (run by hand through
 scripts/valgrind-demo; too slow for the test command).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Fuzzes the container load and the whole record read. The input is tried twice: as a
 // container file as it is (mostly failing the checksum), and as a clear block that is
 // scrambled first, so that the record reader sees every input.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Fuzzes the guard an interface file passes before the toolkit's builder sees it: any
 // bytes are checked in bounded time and stack, and what it accepts is within its bounds:
 // the same document inside more levels than the deepest nesting allowed is refused.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Fuzzes the launch-configuration line reader: whatever the bytes, the lines read back
 // joined by line feeds are exactly the file's text, no byte lost or doubled; and read with
 // a bound (the first byte), each line is the same until the first one longer than the

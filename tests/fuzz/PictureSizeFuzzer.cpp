@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Fuzzes the picture decoder's size bound: whatever the bytes claim, no picture beyond
 // the bound is ever decoded, a picture that is decoded has the size it declared, and one
 // refused for its size declared a size beyond the bound. The bound is the launcher's own

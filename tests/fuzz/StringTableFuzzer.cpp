@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Fuzzes the string-table block reader on raw bytes; the first two bytes choose where in
 // the rest the block starts.
 #include <cstddef>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Seed corpora for the fuzz targets, made from the readable fixtures.
 
     make_seeds.py VURPACK FIXTURES OUT

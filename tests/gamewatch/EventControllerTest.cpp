@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The controller over a real workspace: the wait ends exactly at the game's notice, at
 // once when nothing could be started, and a misnamed game still ends it with one line.
 #include "launcher/EventController.h"

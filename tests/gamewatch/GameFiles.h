@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Temporary folders holding small shell-script games, and the main-loop wait the tests
 // use to receive termination notices (with a generous upper bound so a fault fails
 // instead of hanging).

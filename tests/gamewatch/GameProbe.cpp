@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // A compiled game for the watcher's process tests that leaves a daemon behind the way
 // real programs do it: fork, setsid, fork again, the middle process exits at once, and
 // the daemon closes its standard streams, moves to "/", waits until a line can be read

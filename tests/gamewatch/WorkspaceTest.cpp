@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The workspace starting real programs: where and how they run, what their end means
 // (the program and everything it left behind), and what a failed start reports.
 #include "platform/Workspace.h"

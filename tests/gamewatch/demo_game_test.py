@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """DemoGame under a private X server: its window, its text, and the three ways it quits
 (Escape, the close box, VUR_DEMO_GAME_EXIT_MS). It writes nothing unless asked."""
 import os

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The real launcher starting games from temporary bundles with the launch-at-once flag:
 that the game ran, where, with which environment, what the launcher said, and that the
 launcher ended only after the game's last process had ended (an order of events: the

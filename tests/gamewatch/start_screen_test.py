@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The whole road through the start screen: the link button opens a browser-like
 handler (registered for http in a private XDG data folder) that stays running; Play
 starts the game; the launcher must end when the game has ended, while the handler it

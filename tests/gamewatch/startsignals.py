@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """A known signal state for the launcher to start in, and what its game must report.
 
 The launcher is started with every signal at its default but SIGUSR2 ignored, and with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurprobe: a window of an interface file under a procedure that prints every message
 // it receives, one line each ("NAME wParam lParam WINDOW"), for the GUI tests to compare
 // against tables. Commands on stdin let a test call into the layer from inside.

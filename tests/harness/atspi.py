@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """A private D-Bus session with the AT-SPI bus, for tests that look at the launcher as a
 screen reader does.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """A screen reader's view of one process, through AT-SPI (run with a Python that has
 python3-gi and gir1.2-atspi-2.0; the session bus comes from the environment).
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Test bundles: a launcher bundle in a temporary folder, laid out as the real one.
 
     from harness import bundle

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The display backend a GUI test runs on, chosen by the environment: VUR_DISPLAY_BACKEND
 is "x11" (Xvfb and openbox, the default) or "wayland" (headless sway). The same test code
 runs on both; ctest registers the road tests once per backend.

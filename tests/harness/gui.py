@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Helpers for GUI tests: a program whose printed lines are awaited with timeouts, real
 input through xdotool, and window geometry as the X server reports it.
 

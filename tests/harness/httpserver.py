@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """A loopback HTTP server for tests: 127.0.0.1, a free port, every request recorded.
 
 Each request is recorded exactly as it arrived (raw request line, target, path, query,

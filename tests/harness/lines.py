@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """A child process whose output lines are read by threads and awaited in order.
 
     program = LineProgram([exe, arg], env)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """A process's memory as the kernel counts it, from /proc/PID/status."""
 
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Small PNG writer for test pictures, standard library only.
 
     write_png(path, width, height, pixel)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """A private headless Wayland compositor for one test, with our own virtual pointer and
 keyboard, in the same shape as xserver.XServer so that a test runs on either backend.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """A private X server for one test: Xvfb on a free display, optionally openbox on it.
 
 Both are started here and ended by their PIDs. Waiting is done on events (the display

@@ -1,8 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """What cmake --install lays out, used as a publisher and a player would: installed into a
 temporary prefix without root, the installed vurpack packs the demo product's container,
 a bundle is put together from the installed launcher and interface file, and the
 installed launcher shows its start screen under Xvfb, starts the demo game with the
-installed plug-in and exits 0. The Debian package CPack makes holds the same files."""
+installed plug-in and exits 0. A small C game builds against the installed tree with
+pkg-config and with CMake's find_package, and runs with the installed plug-in."""
 import glob
 import gzip
 import os
@@ -28,7 +31,26 @@ DEMO_GAME = os.path.join(BUILD, "demo", "Demo", "Contents", "MacOS", "DemoGame.a
 # The layout the README promises, relative to the prefix (the plug-in's folder is lib or
 # lib/<triplet>, whichever the build chose).
 LAYOUT = ["bin/vurpack", "lib/vur/vur", "include/Pivlet.h", "share/vur/VUR.ui",
-          "share/man/man1/vurpack.1.gz"]
+          "share/man/man1/vurpack.1.gz", "share/man/man6/vur.6.gz",
+          "share/man/man3/libPivlet.3.gz", "share/doc/vur/README.md", "share/doc/vur/NEWS",
+          "share/doc/vur/LICENSE", "share/doc/vur/CONTRIBUTING.md",
+          "share/doc/vur/publishing.md", "share/doc/vur/pivlet.md"]
+MAN_PAGES = {"share/man/man1/vurpack.1.gz": "vurpack.1", "share/man/man6/vur.6.gz": "vur.6",
+             "share/man/man3/libPivlet.3.gz": "libPivlet.3"}
+GAME_C = """#include <Pivlet.h>
+#include <stdio.h>
+int main(void) {
+  SetCurrentCursor(99); /* an id the plug-in ignores: the call only shows it is loaded */
+  puts("game ran");
+  return 0;
+}
+"""
+GAME_CMAKE = """cmake_minimum_required(VERSION 3.18)
+project(game C)
+find_package(Pivlet 1 REQUIRED)
+add_executable(game game.c)
+target_link_libraries(game PRIVATE Pivlet::Pivlet)
+"""
 
 
 def run(args, **kw):
@@ -63,10 +85,10 @@ class Install(unittest.TestCase):
         dynamic = run(["readelf", "-d", os.path.join(lib, "libPivlet.so")]).stdout
         self.assertIn("Library soname: [libPivlet.so.1]", dynamic)
         self.assertTrue(os.path.islink(os.path.join(lib, "libPivlet.so")))
-        with gzip.open(os.path.join(self.prefix, "share/man/man1/vurpack.1.gz")) as f:
-            installed = f.read()
-        with open(os.path.join(SOURCE, "man", "vurpack.1"), "rb") as f:
-            self.assertEqual(installed, f.read())
+        for installed, page in MAN_PAGES.items():
+            with gzip.open(os.path.join(self.prefix, installed)) as f, \
+                    open(os.path.join(SOURCE, "man", page), "rb") as g:
+                self.assertEqual(f.read(), g.read(), page)
 
     def test_the_header_declares_what_the_plugin_exports(self):
         # A C game and a C++ game, both linked against the installed plug-in: the header is
@@ -88,6 +110,35 @@ class Install(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stderr)
             needed = run(["readelf", "-d", out]).stdout
             self.assertIn("Shared library: [libPivlet.so.1]", needed)
+
+    def test_a_c_game_builds_with_pkg_config_and_with_find_package(self):
+        lib = plugin_folder(self.prefix)
+        work = os.path.join(self.tmp.name, "c-game")
+        os.makedirs(work)
+        with open(os.path.join(work, "game.c"), "w") as f:
+            f.write(GAME_C)
+        with open(os.path.join(work, "CMakeLists.txt"), "w") as f:
+            f.write(GAME_CMAKE)
+        env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(lib, "pkgconfig"))
+        flags = run(["pkg-config", "--cflags", "--libs", "pivlet"], env=env)
+        self.assertEqual(flags.returncode, 0, flags.stderr)
+        by_pkg_config = os.path.join(work, "game-pkg-config")
+        built = run(["cc", "-Wall", "-Werror", os.path.join(work, "game.c"), "-o",
+                     by_pkg_config, *flags.stdout.split()])
+        self.assertEqual(built.returncode, 0, built.stderr)
+        tree = os.path.join(work, "build")
+        configured = run(["cmake", "-S", work, "-B", tree, "-DCMAKE_PREFIX_PATH=" + self.prefix])
+        self.assertEqual(configured.returncode, 0, configured.stdout + configured.stderr)
+        built = run(["cmake", "--build", tree])
+        self.assertEqual(built.returncode, 0, built.stdout + built.stderr)
+        for game in (by_pkg_config, os.path.join(tree, "game")):
+            with self.subTest(game=os.path.basename(game)):
+                # The loader takes the plug-in from the installed tree, and nowhere else.
+                loaded = run(["ldd", game], env=dict(os.environ, LD_LIBRARY_PATH=lib)).stdout
+                self.assertIn("libPivlet.so.1 => " + os.path.join(lib, "libPivlet.so.1"),
+                              loaded)
+                ran = run([game], env=dict(os.environ, LD_LIBRARY_PATH=lib))
+                self.assertEqual((ran.returncode, ran.stdout), (0, "game ran\n"), ran.stderr)
 
     def test_installed_tools_build_and_run_the_demo(self):
         bundle = os.path.join(self.tmp.name, "Demo")
@@ -147,24 +198,6 @@ class Install(unittest.TestCase):
                 self.assertEqual(a.read(), b.read(), bundled)
         checked = run([vurpack, "check", out, "--strict"])
         self.assertEqual(checked.returncode, 0, checked.stderr)
-
-
-class DebianPackage(unittest.TestCase):
-    def test_the_package_holds_the_installed_files(self):
-        with tempfile.TemporaryDirectory() as out:
-            made = run(["cpack", "-G", "DEB", "-B", out,
-                        "--config", os.path.join(BUILD, "CPackConfig.cmake")])
-            self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
-            debs = glob.glob(os.path.join(out, "vur_*.deb"))
-            self.assertEqual(len(debs), 1, os.listdir(out))
-            listing = run(["dpkg-deb", "-c", debs[0]]).stdout
-            for path in LAYOUT:
-                self.assertIn("./usr/" + path, listing)
-            self.assertIn("/libPivlet.so.1", listing)
-            fields = run(["dpkg-deb", "-f", debs[0], "Package", "Depends"]).stdout
-            self.assertIn("Package: vur", fields)
-            for library in ("libgtk-3-0", "libcurl4", "libc6"):
-                self.assertIn(library, fields)
 
 
 if __name__ == "__main__":

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Reading the launch configuration line by line, in 4095-byte chunks.
 #include <gtest/gtest.h>
 

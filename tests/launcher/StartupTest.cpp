@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The real launcher copied into temporary bundles: what its exit status says about the
 // launch configuration and the product container, with no display at all.
 #include <linux/limits.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The folders' #include lines keep the layers one way: no folder includes one above it or
 one that includes it back, and no GTK or GDK header reaches code above the window layer,
 directly or through a header of ours. The folders' libraries link the same way, and no

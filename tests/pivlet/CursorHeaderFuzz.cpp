@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Feeds arbitrary bytes to the cursor header reader; any read outside them is a finding.
 #include <cstddef>
 #include <cstdint>

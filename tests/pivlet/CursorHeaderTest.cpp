@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The cursor header reader: where the hot spot comes from, how short a header may be, and
 // reading a file's first bytes whatever kind of file the path names.
 #include <fcntl.h>

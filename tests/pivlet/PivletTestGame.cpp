@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // A small game for the plug-in tests: one window whose content is a drawing area (or, with
 // --box, a box without a window of its own inside a bordered window, holding an 80 x 60
 // child at its top left that has a window and keeps its motion), the plug-in dlopened

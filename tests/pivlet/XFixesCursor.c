@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The vur developers */
+/* SPDX-License-Identifier: Zlib */
 /* Prints the cursor the X server is showing right now, as XFixes reports it:
      cursor WIDTH HEIGHT XHOT YHOT [PIXEL...]
    one PIXEL (AARRGGBB, premultiplied) for each X,Y argument, "-" where it lies outside. */

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Writes Windows cursor (.cur) and icon (.ico) files for the plug-in tests.
 
 Each image is 32 x 32 pixels in four opaque quadrants of its own colours, so the cursor the X

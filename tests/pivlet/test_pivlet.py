@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The cursor plug-in as a game sees it: libPivlet.so dlopened by a test game in a real
 window under Xvfb, the pointer moved with xdotool, and the cursor the X server really shows
 read back through XFixes (size, hot spot, pixels).

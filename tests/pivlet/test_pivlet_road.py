@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The plug-in on the road, on the display backend the environment names
 (harness/display.py): the demo game loads libPivlet.so from its bundle, the player moves
 into its window, switches between its cursors with 1, 2 and 0, leaves and comes back, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The launcher's lines on the standard error stream: each starts a line of its own, also
 // after text written without a line end; bytes shown safely on one line.
 #include "platform/DiagnosticText.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Only a regular file is read, within its bound, and nothing in a file's place can block us.
 #include "platform/RegularFile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Mac Roman text: every character of the published Mac OS Roman table converts to its byte,
 // and bytes read into text exactly as the system converter has always read them.
 #include "platform/TextCodec.h"

@@ -27,7 +27,10 @@ STAGE = os.path.join(PORTABLE, "stage")
 USERLAND = os.path.join(PORTABLE, "userland-run")
 IN_USERLAND = os.path.join(SOURCE, "scripts", "in-userland")
 LAUNCHER = os.path.join(STAGE, "lib", "vur", "vur")
-PLUGIN = os.path.join(STAGE, "lib", "libPivlet.so.1")
+TRIPLET = subprocess.run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], capture_output=True,
+                         text=True, check=True).stdout.strip()
+# The stage is installed for the prefix /usr, so the library sits in lib/<triplet>.
+PLUGIN = os.path.join(STAGE, "lib", TRIPLET, "libPivlet.so.1")
 VURPACK = os.path.join(STAGE, "bin", "vurpack")
 XFIXES = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "pivlet_xfixes")
 # Names of the C++ runtime and the unwinder, which stay inside.
@@ -206,7 +209,7 @@ class InDebian11(xserver.XServerTestCase):
             f.write("#!/bin/sh\necho played > '%s'\n" % marker)
         os.chmod(game, 0o755)
         root = os.path.join(self.work, "Made")
-        made = subprocess.run([VURPACK, "bundle", manifest, "123456789", "--game", game,
+        made = subprocess.run([VURPACK, "bundle", manifest, "101202203", "--game", game,
                                "--out", root], capture_output=True, text=True, timeout=120)
         self.assertEqual(made.returncode, 0, made.stderr)
         b = screenrun.CopiedBundle(root)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Every run of the product tests gets its own XDG_CONFIG_HOME, set before anything asks
 // GLib for it (GLib keeps the first answer), and removed when the run ends.
 #include <stdlib.h>

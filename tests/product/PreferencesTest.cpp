@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The stored preferences: reversible key encoding, values on disk when the call returns,
 // products kept apart, any value counting as subscribed, an unparsable file kept, nothing
 // at the temporary name written through, and a save that fails leaving the file as it was.

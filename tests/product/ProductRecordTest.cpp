@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The whole record read without a settings object, as the publisher's tool and the fuzz
 // targets use it: empty containers, the launch-at-once flag, and what a failure reports.
 #include <gtest/gtest.h>

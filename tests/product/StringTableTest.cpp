@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The string-table block: entries split, escapes resolved, first duplicate winning, the
 // positions after the block, limits, and fields that run past the end of the data.
 #include <gtest/gtest.h>

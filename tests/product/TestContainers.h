@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Containers for the settings-object tests, made with the tool's encoder and writer, and a
 // temporary folder that is removed with the test.
 #pragma once

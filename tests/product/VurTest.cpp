@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The settings object built from real container files: every record item, the picture
 // offsets, the block name on stderr, and exit status 1 for every container it cannot read.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Every write of the preferences file reaches the disk before it replaces the old one: the
 temporary file is synced, then renamed. The first write (no file yet) included. Seen from
 outside with strace, on the real product tests storing a subscription."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Which links the launcher hands to a URL handler: absolute URIs in strict form only.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """What the start screen must show, pixel by pixel, for position-coded skins.
 
 expected(x, y, ...) gives the colour the screen must have at content point (x, y), worked

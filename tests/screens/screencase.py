@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The start-screen tests' fixture: a private X server for the class, an HTTP server on
 127.0.0.1 and a temporary folder for each test, and bundles made in it on request."""
 import os

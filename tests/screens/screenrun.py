@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Running the real launcher's start screen under a private X server, for the screen tests.
 
     with display.session() as x:                  # Xvfb + openbox, or headless sway

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The demo bundle's first frame, as the launcher draws it, is exactly the reference frame
 kept in tests/fixtures/demo-first-frame.png: start-up work may move (threads, order, caches),
 the frame may not. On a difference the actual frame and a difference picture are written

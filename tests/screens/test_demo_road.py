@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The road of one run, with the demo product as the build assembles it: the screen opens,
 the player types an address and presses the panel button, the demo server gets the
 subscription, a box reports success, the badge replaces the edit box, Play starts the demo

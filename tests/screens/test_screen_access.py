@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The start screen and the tell-a-friend dialog as a screen reader sees them, through
 AT-SPI on a private D-Bus session: the drawn buttons are push buttons with their names
 (string-table keys where the table has them, English defaults otherwise), their bounds on

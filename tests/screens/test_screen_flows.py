@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The start screen's flows against a real loopback server and a private XDG_CONFIG_HOME:
 sign-up, the already-subscribed text, the panel button once subscribed (tell-a-friend
 dialog or the not-available box), Play, the close box, a picture that does not decode,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The start screen behind another program's window: while that window is active, the
 pointer moving over the screen and over Play tells the screen nothing; the first click on
 the screen only brings it to the front (the press, if it is told at all, finds no hover

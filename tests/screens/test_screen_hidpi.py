@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The start screen at two device pixels per point (GDK_SCALE=2, X11): the window is twice
 as large in device pixels, the hover zones lie at doubled coordinates, and the skins fill
 the device pixels from one smooth enlargement of each picture (not a copy of every pixel

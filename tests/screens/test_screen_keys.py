@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The start screen and the tell-a-friend dialog by keyboard alone, with real key input
 (xdotool) under Xvfb + openbox: the Tab order and its ring, drawn in the light colour at
 exact pixels; Enter and Space pressing drawn buttons as the pointer does; Enter in the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The link button opens the product's link with the default handler of its scheme: a
 test handler registered under a temporary XDG_DATA_HOME records the URL it was given and
 stays alive; the launcher neither waits for it on the press nor after Play. Runs on the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The start screen's composition, pixel by pixel, with skins whose pixels encode their
 own position: the band composed in place, the badge over the panel once subscribed, each
 highlight on and off, the texts by region, and the same on the real screen."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The start screen's hover zones: each edge inside and outside by one pixel, at most one
 flag per move, a press before any move and the second press of a double click doing
 nothing, and the already-subscribed zone not tracked once subscribed. Runs on the display

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The start screen's start-up, with its worker thread, as the real launcher runs it: the demo
 bundle opens, its first frame shows the pictures the worker decoded, and the launcher says
 nothing on stderr. In the ThreadSanitizer build (scripts/run-tests, label "tsan") a race

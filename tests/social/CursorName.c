@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The vur developers */
+/* SPDX-License-Identifier: Zlib */
 /* Prints the cursor the X server shows right now as XFixes reports it:
      cursor NAME WIDTH HEIGHT SERIAL
    NAME is the name the cursor was loaded under ("-" for an unnamed cursor). */

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Sends one request with SimpleGetURL and prints its result, so that tests can drive the
 // request helper against a loopback server: social_geturl URL-as-UTF-8
 #include <cstdio>

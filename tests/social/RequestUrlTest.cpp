@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Template expansion and the two request URLs: what a value turns into on the wire.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Test host for the newsletter sign-up and the tell-a-friend dialog. It runs inside a test
 // bundle (copied to <bundle>/Contents/MacOS/), builds the settings object from the bundle's
 // container, opens a plain main window painted from the lower skin picture with a sign-up

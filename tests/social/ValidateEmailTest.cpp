@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The address check: what passes and what fails, Mac Roman text and beyond.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The vur developers */
+/* SPDX-License-Identifier: Zlib */
 /* Pings a window as a window manager does (_NET_WM_PING, a WM_PROTOCOLS client message)
  * and waits for the answer the client sends to the root window. Prints "pong MS" and
  * exits 0 when it came within the limit, prints "no pong" and exits 1 otherwise.

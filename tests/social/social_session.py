@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """One run of the social test host under a private X server, in a test bundle, talking to
 a loopback HTTP server: start it, send it commands, wait for the lines it prints, drive the
 pointer and the keyboard with xdotool, read pixels from the screen."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The request helper against a real server on 127.0.0.1: what counts as a sent request,
 what arrives, and that every failure ends within the time limit."""
 import os

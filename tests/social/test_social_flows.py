@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The tell-a-friend dialog and the newsletter sign-up as a player meets them: a real window
 under Xvfb, pointer and keys through xdotool, a loopback server that records requests."""
 import os

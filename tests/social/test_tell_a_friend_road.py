@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Tell a friend on the road, through the real launcher, on the display backend the
 environment names (harness/display.py): a subscribed player presses the panel button, the
 dialog opens, the player types the four fields, presses Send, the loopback server gets the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // A temporary folder for one test, removed with everything in it when the test is done.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The tree is written in the style its .clang-format gives: a file that clang-format would
 change is named here, with how many places it would change, so style drift shows up in the
 test command and not in review. Hand-aligned tables opt out with clang-format off/on."""

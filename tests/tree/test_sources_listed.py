@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Every C and C++ source file of the tree is named in the CMakeLists.txt of its own folder,
 so a file added without a line in the build is found here, by name, and not by a link error
 or by a test that silently never ran."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The report check and inspect are made from: every single damaged byte from offset 16
 // on is rejected as a checksum mismatch, the reserved bytes 12 to 15 are not checked, and
 // the basic fixture passes without warnings.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The real launcher accepts what vurpack builds and rejects a damaged copy of it, saying so."""
 import os
 import shutil

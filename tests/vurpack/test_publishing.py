@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The publisher's road as docs/publishing.md writes it: its command block run as it
 stands (init, two texts edited, bundle around a small game, check --strict, preview),
 then the bundle run under a private X server where Play starts that game; the preview
@@ -88,6 +90,10 @@ class GuideTest(unittest.TestCase):
         self.assertIn("ok: ../LanternMoth (0 warnings)", self.guide.stdout)
         with open(os.path.join(self.bundle, "Contents", "Resources", ".cfg.txt")) as f:
             self.assertEqual(f.read(), "208116053071149\n/Contents/MacOS/moth-game\nmoth-game\n")
+        # The edit renames the product alone; the string table keeps its own name.
+        with open(os.path.join(self.dir, "lantern-moth", "manifest.ini")) as f:
+            names = [line for line in f.read().splitlines() if line.startswith("name=")]
+        self.assertEqual(names, ["name=Lantern Moth", "name=MyGameStrings"])
 
     def test_desktop_entry_validates(self):
         entry = os.path.join(self.bundle, "lantern-moth.desktop")

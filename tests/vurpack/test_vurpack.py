@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """vurpack build -> inspect -> check, over the readable fixtures in tests/fixtures/."""
 import json
 import os

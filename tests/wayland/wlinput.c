@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The vur developers */
+/* SPDX-License-Identifier: Zlib */
 /* wlinput: one virtual pointer and one virtual keyboard, held for the whole test, driven
  * by commands on standard input. The compositor's seat has no input device until a client
  * attaches one, and a device made and dropped per command is gone before the toolkit acts

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Our own click counting: series of presses of one button within the double-click time
 // and distance.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The focus ring's order without a display: round both ends, from nowhere, kept across a
 // new list, and handed from a field that went to the button its Enter pressed.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The guard an interface file passes before the builder sees it: our own file and
 // ordinary nesting pass; a file too large, nested too deep or not markup is refused, in
 // bounded time and stack however deep the nesting.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Keys through both tables (X11 keycode -> hardware key code by position ->
 // TranslatedCodes), the WM_CHAR character, the modifier walk and the keyboard state.
 #include <gdk/gdk.h>

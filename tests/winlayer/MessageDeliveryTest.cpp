@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // What needs no display: paint and custom messages through GameWndProc, SendMessage's
 // routing, the window procedure convention and Sleep's deadline.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Cutting texts to what a screen line or a box can show: short texts unchanged, long ones
 // cut at a unit or line limit with an ellipsis, surrogate pairs kept whole.
 #include <gtest/gtest.h>

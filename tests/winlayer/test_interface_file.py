@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """The interface file: the two windows as loaded (sizes, content views, fields under their
 label rows, close box and title bar), control lookup by ID, and clear load errors."""
 import os

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Key messages from real input: both key tables, the WM_CHAR character, modifier
 sequences through the five-flag walk, a key reaching a focused edit field, auto-repeat.
 The main window's cases run on the display backend the environment names

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Calls into the layer from inside a running window: SendMessage is synchronous and
 delivers custom messages only to windows that list them; InvalidateRect never draws
 inside the call and asks for exactly what it is given."""

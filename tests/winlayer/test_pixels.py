@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Where the content view is on screen, by its pixels: a probe paints its view in one
 colour; the screenshot shows that colour exactly from the content origin to its last
 pixel, and the window manager's frame right outside it. The program's own render of the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Pointer messages of the main window from real input: presses, releases, click
 counting, the right-button rule, modifier flags, moves and drags, the title bar. The
 main window's cases run on the display backend the environment names (harness/display.py)."""

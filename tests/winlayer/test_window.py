@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The vur developers
+# SPDX-License-Identifier: Zlib
 """Window messages from real window-manager actions: moves, resizes, zoom, the close box,
 activation, disposal, and the front gate while another client's window is active."""
 import unittest

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The skin sheets' drawing: the upper picture and the lower sheet with the band and every
 // picture the start screen and the tell-a-friend dialog cut out of it, each drawn and
 // labelled where the screens expect it. The demo's generator and vurpack's templates both

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Drawing the two skin pictures with every piece's rectangle and name on them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Draws the demo product's two skin pictures at build time: the upper picture (the game's
 // artwork above the band) and the lower sheet with the band and every picture that the
 // start screen and the tell-a-friend dialog cut out of it, each drawn where the screens

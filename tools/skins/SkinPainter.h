@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Small drawing helpers for the demo skins: filled, outlined and labelled rectangles and
 // buttons, over cairo's own text (the generator runs at build time, before any font setup
 // of the launcher exists).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Where every picture of the lower skin lies: the rectangles the start screen and the
 // tell-a-friend dialog cut out of it, taken from their own layouts. The demo's generator
 // and vurpack's templates draw and label each one, so a person looking at the screen sees

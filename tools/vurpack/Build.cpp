@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack build: a manifest and a key text in, a container the launcher accepts out.
 #include <glib.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack bundle: a manifest, a key text and a game in, a whole bundle folder out: the
 // launcher, the interface file, the launch configuration, the container, the game, and a
 // .desktop entry. The folder is made under a temporary name and renamed at the end, so a
@@ -18,9 +20,11 @@
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
+#include "product/ApplicationId.h"
 #include "product/ProductIdentity.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/DesktopEntry.h"
+#include "tools/vurpack/DesktopIdentity.h"
 #include "tools/vurpack/Findings.h"
 #include "tools/vurpack/InstallModes.h"
 #include "tools/vurpack/InstalledFiles.h"
@@ -133,8 +137,15 @@ struct Parts {
   std::string launcher;
   std::string interfaceFile;
   std::optional<std::string> icon;
-  fs::path out;  // absolute
+  fs::path out;                // absolute
+  product::Identity identity;  // the application id given, or one made from the name
+  std::optional<DesktopIdentityFiles> desktop;  // only with an application id
 };
+
+std::string ProductName(const Parts& parts) {
+  return parts.manifest.productName.empty() ? parts.identity.applicationId
+                                            : platform::Utf16ToUtf8(parts.manifest.productName);
+}
 
 std::optional<Parts> GatherParts(const BundleRequest& request, std::string* error) {
   Parts parts;
@@ -173,6 +184,21 @@ std::optional<Parts> GatherParts(const BundleRequest& request, std::string* erro
   parts.out = fs::absolute(request.out, code).lexically_normal();
   // "newb/" names the folder newb, as "newb" does.
   if (parts.out.filename().empty()) parts.out = parts.out.parent_path();
+  const std::u16string* name =
+      parts.manifest.productName.empty() ? nullptr : &parts.manifest.productName;
+  parts.identity = product::IdentityOf(name);
+  if (request.applicationId) {
+    std::string why;
+    if (!product::IsApplicationId(*request.applicationId, &why)) {
+      *error = "--app-id " + *request.applicationId + ": " + why;
+      return std::nullopt;
+    }
+    parts.identity.applicationId = *request.applicationId;
+    parts.desktop = MakeDesktopIdentity({*request.applicationId, ProductName(parts),
+                                         platform::Utf16ToUtf8(parts.manifest.linkUrl), parts.icon},
+                                        error);
+    if (!parts.desktop) return std::nullopt;
+  }
   return parts;
 }
 
@@ -183,16 +209,35 @@ std::string ConfigurationText(const BundleRequest& request, const Game& game) {
 }
 
 std::optional<std::string> EntryFor(const Parts& parts, std::string* error) {
-  const std::u16string* name =
-      parts.manifest.productName.empty() ? nullptr : &parts.manifest.productName;
-  const product::Identity identity = product::IdentityOf(name);
   DesktopEntryFields fields;
-  fields.name = name != nullptr ? platform::Utf16ToUtf8(*name) : identity.applicationId;
+  fields.name = ProductName(parts);
   fields.executable = (parts.out / platform::kProgramFolder / platform::kLauncherName).string();
-  fields.icon = parts.icon ? (parts.out / platform::kResourcesFolder / platform::kIconFile).string()
-                           : std::string("applications-games");
-  fields.windowClass = identity.windowClass;
+  // With the hicolor sizes made, the icon is named as a theme icon, the way app stores and
+  // an installed entry find it; otherwise the entry points at the bundle's one picture.
+  if (parts.desktop && parts.desktop->themedIcon)
+    fields.icon = parts.identity.applicationId;
+  else
+    fields.icon = parts.icon
+                      ? (parts.out / platform::kResourcesFolder / platform::kIconFile).string()
+                      : std::string("applications-games");
+  fields.windowClass = parts.identity.windowClass;
   return DesktopEntryText(fields, error);
+}
+
+bool WriteDesktopIdentity(const Parts& parts, const fs::path& root, fs::perms mode,
+                          std::string* error) {
+  if (!parts.desktop) return true;
+  for (const BundleFile& file : parts.desktop->files) {
+    const fs::path path = root / file.path;
+    std::error_code code;
+    fs::create_directories(path.parent_path(), code);
+    if (code) {
+      *error = "cannot make " + path.parent_path().string() + ": " + code.message();
+      return false;
+    }
+    if (!WriteFile(path, file.data, mode, error)) return false;
+  }
+  return true;
 }
 
 bool Assemble(const Parts& parts, const BundleRequest& request, const fs::path& root,
@@ -213,7 +258,6 @@ bool Assemble(const Parts& parts, const BundleRequest& request, const fs::path& 
   const fs::perms program =
       file | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   const std::string container(parts.container.begin(), parts.container.end());
-  const product::Identity identity = product::IdentityOf(&parts.manifest.productName);
   if (!CopyInto(parts.launcher, macos / platform::kLauncherName, error)) return false;
   fs::permissions(macos / platform::kLauncherName, program, code);
   return CopyInto(parts.game.source, macos / parts.game.fileName, error) &&
@@ -222,7 +266,8 @@ bool Assemble(const Parts& parts, const BundleRequest& request, const fs::path& 
                    file, error) &&
          WriteFile(resources / platform::kContainerFile, container, file, error) &&
          (!parts.icon || WriteFile(resources / platform::kIconFile, *parts.icon, file, error)) &&
-         WriteFile(root / (identity.applicationId + ".desktop"), *entry, program, error);
+         WriteDesktopIdentity(parts, root, file, error) &&
+         WriteFile(root / (parts.identity.applicationId + ".desktop"), *entry, program, error);
 }
 
 }  // namespace
@@ -251,8 +296,7 @@ int Bundle(const BundleRequest& request) {
     return Fail(error);
   }
   std::printf("bundle: %s (game %s, entry %s.desktop)\n", parts->out.c_str(),
-              parts->game.name.c_str(),
-              product::IdentityOf(&parts->manifest.productName).applicationId.c_str());
+              parts->game.name.c_str(), parts->identity.applicationId.c_str());
   return 0;
 }
 

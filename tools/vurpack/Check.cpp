@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack check: exit 0 when the launcher would accept the container, else exit 1 with one
 // line saying what is wrong. Warnings name what the launcher accepts but the player would
 // see as broken.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack check BUNDLE: the launcher's start-up walked step by step, in its own order,
 // over a bundle folder: the launcher, .cfg.txt, the container, the interface file, the
 // game. Each fault is one line naming the file (and line), what is wrong and what the
@@ -15,6 +17,7 @@
 #include "platform/BundlePath.h"
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
+#include "product/ApplicationId.h"
 #include "tools/vurpack/CheckCLibrary.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
@@ -32,7 +35,7 @@ constexpr const char* kExitsBeforeWindow = "the launcher exits 1 before any wind
 constexpr const char* kPlayStartsNothing = "Play starts nothing";
 
 struct Paths {
-  std::string bundle, launcher, config, resources, container, interfaceFile, icon;
+  std::string bundle, launcher, config, resources, container, interfaceFile, icon, appId;
   explicit Paths(std::string b) : bundle(std::move(b)) {
     while (bundle.size() > 1 && bundle.back() == '/') bundle.pop_back();
     launcher = bundle + "/" + platform::kProgramFolder + "/" + platform::kLauncherName;
@@ -41,6 +44,7 @@ struct Paths {
     container = resources + "/" + platform::kContainerFile;
     interfaceFile = resources + "/" + platform::kInterfaceFile;
     icon = resources + "/" + platform::kIconFile;
+    appId = resources + "/" + platform::kApplicationIdFile;
   }
 };
 
@@ -187,6 +191,14 @@ void CheckIcon(const Paths& p, Findings& f) {
   }
 }
 
+// The optional id the launcher takes for its windows; one it cannot use is passed over.
+void CheckApplicationId(const Paths& p, Findings& f) {
+  if (!IsRegularFile(p.appId)) return;
+  std::string why;
+  if (!product::ApplicationIdInFile(p.appId, &why))
+    f.Warning(p.appId, why + ": the windows carry the id made from the product name");
+}
+
 }  // namespace
 
 int CheckBundle(const std::string& bundle, bool strict) {
@@ -200,6 +212,7 @@ int CheckBundle(const std::string& bundle, bool strict) {
   if (!atOnce) CheckInterfaceFile(p, f);
   if (lines) CheckGame(p, (*lines)[1], (*lines)[2], f);
   CheckIcon(p, f);
+  CheckApplicationId(p, f);
   if (!f.Passes(strict)) {
     f.Summarise("check", p.bundle, strict, "not fit to ship");
     return 1;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The commands of vurpack; each returns the process's exit status.
 #pragma once
 
@@ -45,7 +47,8 @@ struct BundleRequest {
   std::optional<std::string> launcher;  // default: the one installed beside vurpack
   std::optional<std::string> interfaceFile;
   std::optional<std::string> maskHex;
-  bool strict = false;  // a warning of the checker stops it too
+  bool strict = false;                       // a warning of the checker stops it too
+  std::optional<std::string> applicationId;  // reverse-DNS: metainfo, hicolor icons, app id
 };
 int Bundle(const BundleRequest& request);
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Everything the launcher would read from one container with one key text, read with the
 // launcher's own reader, plus what the player would see as broken.
 #pragma once

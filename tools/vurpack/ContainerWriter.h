@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Writes product containers: the record's field encodings, and the scrambling that the
 // launcher's reader undoes (complement, mask pass, key pass, with the checksum at byte 8).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The freedesktop .desktop entry that puts a bundle in the desktop's application menu.
 #pragma once
 

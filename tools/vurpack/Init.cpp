@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack init DIR: a starting product that builds as it stands. Every manifest item is
 // there with a comment, every string key with where it shows and its arguments, the two
 // template skins with each piece's rectangle and name drawn where the screens cut it out,

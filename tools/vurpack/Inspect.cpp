@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack inspect: what the launcher would read from a container, as JSON.
 #include <cstdio>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Where vurpack finds the launcher and the interface file it puts into a bundle: beside
 // its own executable, in the build tree's layout (bin/vur, share/vur/VUR.ui) and in an
 // installed one (bin/vurpack, lib/vur/vur or libexec/vur/vur, share/vur/VUR.ui).

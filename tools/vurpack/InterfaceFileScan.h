@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // What an interface file holds, read as text without a display: each top-level window's
 // builder id and the ids of the objects inside it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // A small JSON writer for inspect's output: objects, arrays, UTF-16 strings (unpaired
 // surrogates written as \u escapes so nothing is lost), numbers, booleans and null.
 #pragma once

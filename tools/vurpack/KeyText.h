@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Which key texts make a container key worth having. The launcher reads any key text;
 // the tool refuses to make new containers for the ones that protect nothing.
 #pragma once

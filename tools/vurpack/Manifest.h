@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // The publisher's description of a product: a small key file naming every item of the
 // container's record. README.md in this folder gives the format.
 #pragma once

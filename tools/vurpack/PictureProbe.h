@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // What the start screen would make of a picture's bytes: decoded with the JPEG loader,
 // then the PNG loader, as the launcher tries them, with the launcher's size bound.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack preview: the start screen and the tell-a-friend dialog drawn by the launcher's
 // own window procedures into image surfaces, as PNGs, with no display: the same pictures
 // decoded and the band composed by the screen's own steps, then one WM_PAINT per state.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // Every string-table key the launcher looks up: where its text shows, what it means, what
 // its arguments are, and a starting text. vurpack init writes the strings file from it and
 // check names a missing key's meaning from it.

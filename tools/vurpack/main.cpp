@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The vur developers
+// SPDX-License-Identifier: Zlib
 // vurpack: the publisher's tool, from a starting product to a checked, shipped bundle.
 #include <cstdio>
 #include <cstring>
@@ -35,13 +37,17 @@ const std::map<std::string, CommandHelp>& Helps() {
         "(not the weak keys), to make damaged test containers: never for a product.\n"}},
       {"bundle",
        {"vurpack bundle MANIFEST KEYTEXT --game PATH --out DIR [--icon PNG]\n"
-        "               [--launcher FILE] [--ui FILE] [--mask HEX16] [--strict]",
+        "               [--app-id ID] [--launcher FILE] [--ui FILE] [--mask HEX16] [--strict]",
         "Makes the whole bundle folder DIR (it must not exist): Contents/MacOS/vur, the\n"
         "game (an executable file or a <Name>.app folder), Contents/Resources/.cfg.txt,\n"
         "VUR.ui, vur_mac/vur.vur, the icon as vur_mac/icon.png, and <id>.desktop. The\n"
         "launcher and VUR.ui come from beside vurpack unless --launcher / --ui name them.\n"
         "The manifest is checked as by build; folders get mode 0755, files 0644, programs\n"
-        "0755, whatever the umask.\n"}},
+        "0755, whatever the umask.\n"
+        "--app-id names the product reverse-DNS (com.example.Game): the entry is <ID>.desktop,\n"
+        "<ID>.metainfo.xml is its AppStream metainfo, vur_mac/app-id gives the launcher its\n"
+        "Wayland app id, and the icon goes into Contents/Resources/icons/hicolor in 48, 64,\n"
+        "128 and 256 pixels (the sizes not larger than the picture).\n"}},
       {"check",
        {"vurpack check BUNDLE [--strict]\n"
         "vurpack check MANIFEST [--strict]\n"
@@ -161,6 +167,7 @@ int RunBundle(std::vector<std::string> args) {
   request.strict = TakeFlag(args, "--strict");
   if (!TakeOption(args, "--game", &game, &problem) || !TakeOption(args, "--out", &out, &problem) ||
       !TakeOption(args, "--icon", &request.icon, &problem) ||
+      !TakeOption(args, "--app-id", &request.applicationId, &problem) ||
       !TakeOption(args, "--launcher", &request.launcher, &problem) ||
       !TakeOption(args, "--ui", &request.interfaceFile, &problem) ||
       !TakeOption(args, "--mask", &request.maskHex, &problem)) {
