@@ -7,6 +7,8 @@
 // first draw, exactly as the launcher does, and keeps running until it is ended.
 // With VUR_FLOOR_TEXT=1 it also draws one line of text through Pango, which the start screen
 // needs and the bare floor does not: the difference is the price of text (fontconfig, fonts).
+// With VUR_FLOOR_SOLID=RRGGBB it decodes nothing and paints that one colour: the floor of
+// any GTK 3 window on this display.
 // Built as bench_floor_window_libs it is also linked with libcurl and Boost.Regex, used only
 // when VUR_FLOOR_USE_LIBS is set (never in the benchmark): the difference is what loading
 // those libraries at start-up costs.
@@ -46,7 +48,12 @@ cairo_surface_t* DecodePicture(const char* path) {
 }
 
 gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
-  cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(data), 0, 0);
+  auto* picture = static_cast<cairo_surface_t*>(data);
+  cairo_set_source_surface(cr, picture, 0, 0);
+  // The one-pixel solid picture covers the window.
+  if (cairo_image_surface_get_width(picture) == 1) {
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+  }
   cairo_paint(cr);
   if (std::getenv("VUR_FLOOR_TEXT") != nullptr) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
@@ -79,7 +86,18 @@ int main(int argc, char** argv) {
     std::printf("%s %d\n", curl_version(), boost::regex_search("a@b.c", boost::regex(".+@.+")));
   }
 #endif
-  cairo_surface_t* picture = DecodePicture(argv[1]);
+  cairo_surface_t* picture = nullptr;
+  if (const char* solid = std::getenv("VUR_FLOOR_SOLID")) {
+    const unsigned long rgb = std::strtoul(solid, nullptr, 16);
+    picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(picture);
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
+                         (rgb & 0xff) / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+  } else {
+    picture = DecodePicture(argv[1]);
+  }
   if (picture == nullptr) {
     return 1;
   }

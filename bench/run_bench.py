@@ -128,7 +128,17 @@ def startup_once(x, argv, extra_env, colour):
         end(watch)
 
 
-def startup_rounds(build, runs, cpus=None):
+def load_average():
+    with open("/proc/loadavg") as f:
+        return float(f.read().split()[0])
+
+
+def busy_loops(count):
+    """Processes that only spin, as other work on the machine would."""
+    return [subprocess.Popen([sys.executable, "-c", "while True: pass"]) for _ in range(count)]
+
+
+def startup_rounds(build, runs, cpus=None, busy=0):
     """Every program once a round, the order rotating; the first round unmeasured."""
     demo = os.path.join(build, "demo", "Demo")
     vur = os.path.join(demo, "Contents", "MacOS", "vur")
@@ -140,9 +150,13 @@ def startup_rounds(build, runs, cpus=None):
         "floor": ([BIN("bench_floor_window"), upper], {}),
         "naive": ([BIN("bench_naive_content"), upper, lower], {}),
         "vur": ([vur], {"XDG_CONFIG_HOME": config}),
+        # The least any GTK 3 window costs here: one solid colour, the probe's, nothing decoded.
+        "solid": ([BIN("bench_floor_window"), upper], {"VUR_FLOOR_SOLID": colour}),
     }
     samples = {name: [] for name in subjects}
     previous = os.sched_getaffinity(0)
+    loads = [load_average()]
+    spinning = busy_loops(busy)
     if cpus is not None:
         os.sched_setaffinity(0, cpus)  # the X server and every program inherit it
     try:
@@ -157,6 +171,9 @@ def startup_rounds(build, runs, cpus=None):
                         samples[name].append(value)
     finally:
         os.sched_setaffinity(0, previous)
+        for p in spinning:
+            end(p)
+        loads.append(load_average())
         shutil.rmtree(config, ignore_errors=True)
     paired = lambda a, b, i: statistics.median(  # noqa: E731
         ratio(sa[i], sb[i]) for sa, sb in zip(samples[a], samples[b]))
@@ -166,15 +183,31 @@ def startup_rounds(build, runs, cpus=None):
         "vur_over_floor": paired("vur", "floor", 0),
         "vur_over_naive": paired("vur", "naive", 0),
         "naive_over_floor": paired("naive", "floor", 0),
+        "solid_over_floor": paired("solid", "floor", 0),
+        "load_average": loads,
+        "cpus": sorted(cpus) if cpus is not None else "all",
+        "busy_loops": busy,
         "rss_vur_over_floor": paired("vur", "floor", 1),
         "samples_ms": {k: [round(v[0], 1) for v in s] for k, s in samples.items()},
     }
 
 
+def two_cpus():
+    """VUR_BENCH_TWO_CPUS (e.g. "12,13": CPUs nothing else uses), else the first two."""
+    named = os.environ.get("VUR_BENCH_TWO_CPUS")
+    if named:
+        return {int(c) for c in named.split(",")}
+    return set(sorted(os.sched_getaffinity(0))[:2])
+
+
+STARTUP_RUNS = [("all CPUs", "startup_all_cpus", None, 0),
+                ("all CPUs + 2 busy loops", "startup_busy", None, 2),
+                ("2 CPUs", "startup_two_cpus", "two", 0)]
+
+
 def bench_startup(build, runs):
-    two = set(sorted(os.sched_getaffinity(0))[:2])
-    return {"startup_all_cpus": startup_rounds(build, runs),
-            "startup_two_cpus": startup_rounds(build, runs, two)}
+    return {key: startup_rounds(build, runs, two_cpus() if cpus == "two" else None, busy)
+            for _, key, cpus, busy in STARTUP_RUNS}
 
 
 # --- container --------------------------------------------------------------------------
@@ -354,36 +387,52 @@ def machine():
 
 
 def print_startup(label, f):
-    print("start-up (%s): vur %.1f ms, bare window %.1f ms, naive content %.1f ms; "
-          "vur/bare %.2fx (goal <= 1.15x), vur/naive %.2fx (goal <= 0.90x), naive/bare %.2fx"
-          % (label, f["ms"]["vur"], f["ms"]["floor"], f["ms"]["naive"], f["vur_over_floor"],
-             f["vur_over_naive"], f["naive_over_floor"]))
-    print("peak RSS (%s): vur %d KiB, bare window %d KiB, naive %d KiB; vur/bare %.2fx "
-          "(goal <= 1.25x)" % (label, f["rss_kib"]["vur"], f["rss_kib"]["floor"],
-                               f["rss_kib"]["naive"], f["rss_vur_over_floor"]))
+    print("start-up (%s; CPUs %s; load average %.1f before, %.1f after): vur %.1f ms, bare "
+          "window %.1f ms, naive content %.1f ms, solid colour %.1f ms"
+          % (label, f["cpus"] if f["cpus"] == "all" else ",".join(map(str, f["cpus"])),
+             f["load_average"][0], f["load_average"][1], f["ms"]["vur"], f["ms"]["floor"],
+             f["ms"]["naive"], f["ms"]["solid"]))
+    print("  vur/bare %.2fx (goal <= 1.10x), vur/naive %.2fx (goal <= 0.85x), peak RSS "
+          "vur/bare %.2fx (goal <= 1.20x: vur %d KiB, bare %d KiB, naive %d KiB); floor: solid "
+          "colour/bare %.2fx, naive/bare %.2fx"
+          % (f["vur_over_floor"], f["vur_over_naive"], f["rss_vur_over_floor"],
+             f["rss_kib"]["vur"], f["rss_kib"]["floor"], f["rss_kib"]["naive"],
+             f["solid_over_floor"], f["naive_over_floor"]))
 
 
 def main():
     global BIN
     build, runs = sys.argv[1], max(15, int(sys.argv[2]))
     BIN = lambda name: os.path.join(build, "bin", name)  # noqa: E731
-    figures = {"machine": machine(), "runs": runs}
-    figures.update(bench_container(runs))
-    figures.update(bench_container_cold(runs))
-    figures.update(bench_startup(build, runs))
-    figures.update(bench_play(build, runs))
-    figures.update(bench_waiting(build, runs))
-    c, cold = figures["container_us"], figures["container_cold_us"]
-    print("machine: %s; %d rounds, medians of paired ratios" % (figures["machine"], runs))
-    print("container, warm: %.1f us against memcpy %.1f us: %.2fx (goal <= 4x)"
-          % (c["BM_ContainerLoadAndRecord"], c["BM_MemcpyFloor"], figures["container_ratio"]))
-    print("container, cold (a fresh process): %.1f us against memcpy into fresh pages %.1f us: "
-          "%.2fx (goal <= 1.3x)" % (cold["load"], cold["memcpy"], figures["container_cold_ratio"]))
-    print_startup("all CPUs", figures["startup_all_cpus"])
-    print_startup("2 CPUs", figures["startup_two_cpus"])
-    print("play: press to the game's first instruction %.2f ms (goal <= 5 ms); "
-          "exec to first instruction %.2f ms" % (figures["play_ms"], figures["play_floor_ms"]))
-    for kind, ticks in figures["waiting_ticks"].items():
+    # VUR_BENCH_ONLY=startup,play (container, startup, play, waiting) runs only those.
+    only = set(filter(None, os.environ.get("VUR_BENCH_ONLY", "").split(",")))
+    wanted = lambda part: not only or part in only  # noqa: E731
+    figures = {"machine": machine(), "runs": runs, "load_average": [load_average()]}
+    if wanted("container"):
+        figures.update(bench_container(runs))
+        figures.update(bench_container_cold(runs))
+    if wanted("startup"):
+        figures.update(bench_startup(build, runs))
+    if wanted("play"):
+        figures.update(bench_play(build, runs))
+    if wanted("waiting"):
+        figures.update(bench_waiting(build, runs))
+    figures["load_average"].append(load_average())
+    print("machine: %s; %d rounds, medians of paired ratios; load average %.1f at the start, "
+          "%.1f at the end" % (figures["machine"], runs, *figures["load_average"]))
+    if wanted("container"):
+        c, cold = figures["container_us"], figures["container_cold_us"]
+        print("container, warm: %.1f us against memcpy %.1f us: %.2fx (goal <= 4x)"
+              % (c["BM_ContainerLoadAndRecord"], c["BM_MemcpyFloor"], figures["container_ratio"]))
+        print("container, cold (a fresh process): %.1f us against memcpy into fresh pages "
+              "%.1f us: %.2fx (goal <= 1.3x)"
+              % (cold["load"], cold["memcpy"], figures["container_cold_ratio"]))
+    for label, key, _, _ in STARTUP_RUNS if wanted("startup") else []:
+        print_startup(label, figures[key])
+    if wanted("play"):
+        print("play: press to the game's first instruction %.2f ms (goal <= 3 ms); "
+              "exec to first instruction %.2f ms" % (figures["play_ms"], figures["play_floor_ms"]))
+    for kind, ticks in figures.get("waiting_ticks", {}).items():
         print("waiting (%s): at most %d ticks in the launcher, %d in its reaper over %d s "
               "(goal 0; a tick is %d ms)" % (kind, ticks["launcher"], ticks["reaper"],
                                              figures["waiting_seconds"], 1000 // TICK))

@@ -3,7 +3,6 @@
 // The launcher's entry: read the launch configuration, build the settings object (which
 // shows the start screen unless the product launches at once), start the game when asked
 // to and wait until it has ended, then tear down.
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "platform/DiagnosticText.h"
 #include "platform/LauncherEnvironment.h"
 #include "platform/TextCodec.h"
+#include "platform/WaitingReaper.h"
 #include "platform/Workspace.h"
 #include "product/StartScreenHook.h"
 #include "product/Vur.h"
@@ -62,13 +62,16 @@ int main(int argc, char** argv) {
   }
   // Before anything changes it: the game must start with the signal state we were given.
   platform::RecordStartingSignals();
-  // The few threads the launcher has (its picture worker, the toolkit's own) allocate little
-  // and seldom: one shared heap costs them nothing and spares a heap of their own each.
-  mallopt(M_ARENA_MAX, 1);
   if (const std::string tooLong = PathTooLongLine(); !tooLong.empty()) {
     platform::WriteDiagnosticLine(tooLong);
     return 1;
   }
+  // The game's reaper is forked now, while the launcher is small and has no threads: Play
+  // then only hands it the game. Without one, Play forks it as before.
+  platform::StartWaitingReaper();
+  // glibc's own heap per thread stays: one shared heap (M_ARENA_MAX 1 or 2) made the
+  // picture worker and Pango's font threads wait on its lock at start-up, for less than
+  // 200 KiB of peak memory (docs/performance.md).
   const std::string configPath = platform::ResourcesPath() + "/" + platform::kConfigurationFile;
   const LaunchConfiguration config = ReadLaunchConfiguration(configPath);
   if (!config.opened) {
@@ -92,10 +95,13 @@ int main(int argc, char** argv) {
     e = new EventController();  // lives until the process ends
     if (e->Init(ws, nullptr)) {
       e->StartProcess(lines[1], ws, lines[2]);
+      FinishVurWindow();  // the screen went at the press; its end waited for the game
       RunUntilGameTerminated();
     }
   }
 
+  FinishVurWindow();
+  platform::DismissWaitingReaper();  // no game was handed to it
   if (g_pVURLock != nullptr) {
     delete g_pVURLock;
   }

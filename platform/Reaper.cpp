@@ -11,6 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <optional>
+
+#include "platform/ReaperChild.h"
+#include "platform/WaitingReaper.h"
 
 #include "platform/CloseRange.h"
 
@@ -205,18 +209,31 @@ void AwaitGameEnd(pid_t program, const sigset_t& childSignal) {
   }
 }
 
-[[noreturn]] void RunReaper(const Prepared& p, int statusFd) {
-  ResetSignals(p.emptyMask);
-  CloseInheritedFiles(statusFd, p.lockFd);
-  if (p.lockFd >= 0) WritePidInto(p.lockFd);
-  if (prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0) {
-    SendFailure(statusFd, StartStep::kSubreaper, errno);
-    _exit(127);
-  }
+sigset_t ChildSignal() {
   sigset_t childSignal;
   sigemptyset(&childSignal);
   sigaddset(&childSignal, SIGCHLD);
+  return childSignal;
+}
+
+// The reaper's own state, whatever the program: default handlers, nothing of the
+// launcher's open but keepA and keepB (and the standard streams), a subreaper, SIGCHLD
+// blocked. 0 or the errno of making it a subreaper.
+int SetUpReaper(int keepA, int keepB) {
+  sigset_t emptyMask;
+  sigemptyset(&emptyMask);
+  ResetSignals(emptyMask);
+  CloseInheritedFiles(keepA, keepB);
+  if (prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0) return errno;
+  const sigset_t childSignal = ChildSignal();
   sigprocmask(SIG_BLOCK, &childSignal, nullptr);  // before the fork: no end can slip past
+  return 0;
+}
+
+// The reaper's work once it is set up: the program's start, then its end and its session's.
+[[noreturn]] void StartAndReap(const Prepared& p, int statusFd) {
+  if (p.lockFd >= 0) WritePidInto(p.lockFd);
+  const sigset_t childSignal = ChildSignal();
   // vfork: the program's process borrows the reaper's memory until its exec instead of
   // copying a launcher-sized address space, which was most of the time from Play to the
   // game. The child only makes system calls on its own copy of the signal table, files and
@@ -234,6 +251,15 @@ void AwaitGameEnd(pid_t program, const sigset_t& childSignal) {
   // Removed while still held, so nobody can take a lock on a file that is about to go.
   if (p.lockPath != nullptr) unlink(p.lockPath);
   _exit(0);
+}
+
+[[noreturn]] void RunReaper(const Prepared& p, int statusFd) {
+  const int subreaperError = SetUpReaper(statusFd, p.lockFd);
+  if (subreaperError != 0) {
+    SendFailure(statusFd, StartStep::kSubreaper, subreaperError);
+    _exit(127);
+  }
+  StartAndReap(p, statusFd);
 }
 
 // Blocks until the program has been executed (every write end closed: EOF) or a step
@@ -264,9 +290,7 @@ ReaperStart AwaitStart(pid_t reaper, int statusFd) {
                      report.error};
 }
 
-}  // namespace
-
-ReaperStart StartUnderReaper(const ProgramToStart& program) {
+Prepared Prepare(const ProgramToStart& program) {
   Prepared p{program.executable.c_str(),
              program.workingDirectory.c_str(),
              PointersTo(program.arguments),
@@ -279,7 +303,42 @@ ReaperStart StartUnderReaper(const ProgramToStart& program) {
   if (program.arguments.empty()) {
     p.argv.insert(p.argv.begin(), const_cast<char*>(p.executable));
   }
+  return p;
+}
 
+// A reaper forked early waits for the program: handing it over spares the fork of the
+// launcher as it is now. False when none waits or it cannot take the program any more.
+bool HandToWaitingReaper(const ProgramToStart& program, ReaperStart* start) {
+  const std::optional<WaitingReaper> waiting = TakeWaitingReaper();
+  if (!waiting) return false;
+  if (SendProgram(*waiting, program)) {
+    *start = AwaitStart(waiting->pid, waiting->socket);
+    return true;
+  }
+  close(waiting->socket);
+  while (waitpid(waiting->pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  return false;
+}
+
+}  // namespace
+
+int SetUpReaperProcess(int statusFd) { return SetUpReaper(statusFd, -1); }
+
+[[noreturn]] void RunSetUpReaperFor(const ProgramToStart& program, int statusFd) {
+  const Prepared p = Prepare(program);
+  StartAndReap(p, statusFd);
+}
+
+[[noreturn]] void FailReaperStart(int statusFd, StartStep step, int error) {
+  SendFailure(statusFd, step, error);
+  _exit(127);
+}
+
+ReaperStart StartUnderReaper(const ProgramToStart& program) {
+  ReaperStart handed;
+  if (HandToWaitingReaper(program, &handed)) return handed;
+  const Prepared p = Prepare(program);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
     return ReaperStart{-1, StartStep::kPipe, errno};

@@ -6,6 +6,7 @@
 
 #include "product/Vur.h"
 #include "screens/ScreenLayout.h"
+#include "screens/SignupEditBox.h"
 #include "social/AccessibleName.h"
 #include "social/ScreenGlobals.h"
 #include "winlayer/FocusKeys.h"
@@ -31,7 +32,7 @@ constexpr tagRECT kJoinedBounds = {474, 385, 675, 397};
 constexpr tagRECT kPanelBounds = TargetOf(kPanelButtonHigh);
 
 std::u16string PanelName(const Vur* vur) {
-  if (g_EditWnd != nullptr) return AccessibleName(vur, "accsubscribe", u"Subscribe");
+  if (SignupBoxShown()) return AccessibleName(vur, "accsubscribe", u"Subscribe");
   return AccessibleName(vur, "acctellafriend", u"Tell a friend");
 }
 
@@ -44,7 +45,7 @@ void UpdateFocusList() {
   items.push_back({kFocusPlay, kPlayBounds, nullptr, 0, AccessibleName(vur, "accplay", u"Play")});
   items.push_back(
       {kFocusLink, kLinkBounds, nullptr, 0, AccessibleName(vur, "acclink", u"Visit the web site")});
-  if (g_EditWnd != nullptr) {
+  if (SignupBoxShown()) {  // its slot is there before the box is made
     items.push_back({kFocusSignup, kSignupBounds, g_EditWnd, kFocusPanel,
                      AccessibleName(vur, "accsignup", u"Your e-mail address"), FocusRole::Field});
   }

@@ -57,6 +57,8 @@ inline constexpr int kJoinedTextY = 392;
 inline constexpr int kJoinedTextSize = 11;
 inline constexpr int kNameX = 350;
 inline constexpr int kNameY = 345;
+// The face of the screen's texts (the toolkit's default face too).
+inline constexpr const char* kTextFace = "Arial";
 inline constexpr int kNameSize = 12;
 
 inline constexpr unsigned long kEdgeColour = 0;

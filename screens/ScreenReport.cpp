@@ -11,6 +11,7 @@
 #include "platform/TextCodec.h"
 #include "product/Vur.h"
 #include "screens/ScreenLayout.h"
+#include "screens/SignupEditBox.h"
 #include "screens/StartScreen.h"
 #include "social/ScreenGlobals.h"
 #include "winlayer/ApplicationLoop.h"
@@ -48,7 +49,7 @@ std::string Flags() {
   }
   f += ' ';
   f += (g_pVur != nullptr && g_pVur->m_bSubscribed) ? 's' : '-';
-  f += g_EditWnd != nullptr ? 'e' : '-';
+  f += SignupBoxShown() ? 'e' : '-';
   return f;
 }
 
@@ -63,7 +64,9 @@ void ReportGeometry() {
   if (!origin) return;
   SayIfChanged(State().lastOrigin, "vur: content origin " + std::to_string(origin->x) + " " +
                                        std::to_string(origin->y));
-  const std::optional<winlayer::ControlFrame> box = winlayer::FrameInContent(g_EditWnd, g_hWnd);
+  std::optional<winlayer::ControlFrame> box = winlayer::FrameInContent(g_EditWnd, g_hWnd);
+  if (SignupBoxPending())
+    box = winlayer::ControlFrame{kEditBox.x, kEditBox.y, kEditBox.width, kEditBox.height};
   if (!box) return;
   SayIfChanged(State().lastEditBox, "vur: edit box " + std::to_string(box->x) + " " +
                                         std::to_string(box->y) + " " + std::to_string(box->width) +
@@ -111,6 +114,21 @@ void ReportKeyPress(const char* name) {
 void ReportBox(const std::u16string& caption, const std::u16string& text) {
   if (!State().lines) return;
   Say("vur: box " + platform::Utf16ToUtf8(caption) + " | " + platform::Utf16ToUtf8(text));
+}
+
+void ReportChar(unsigned long code) {
+  if (State().lines) Say("vur: char " + std::to_string(code));
+}
+
+void ReportEditBoxMade(int heldKeys) {
+  if (State().lines) Say("vur: real edit box " + std::to_string(heldKeys));
+}
+
+bool DrawingForDump() { return State().dumping > 0; }
+
+bool EditBoxHeldBack() {
+  const char* hold = std::getenv("VUR_HOLD_EDIT_BOX");
+  return hold != nullptr && *hold != '\0';
 }
 
 void ReportPaint() {

@@ -13,8 +13,13 @@
 //       "vur: focus NAME"                before a frame whose focused item differs from
 //                                        the last frame's (ScreenFocus.h names)
 //       "vur: key press NAME"            before a key press on a drawn button acts
+//       "vur: char CODE"                 each character a key press typed (WM_CHAR)
+//       "vur: real edit box HELD"        the real edit box exists (before it, the screen
+//                                        draws its look), HELD keys handed on to it
 //     FLAGS is four 0/1 digits (Play, link, panel button, already-subscribed text), then
-//     "s" subscribed or "-", "e" edit box present or "-".
+//     "s" subscribed or "-", "e" edit box present (made or drawn in its place) or "-".
+//   VUR_HOLD_EDIT_BOX=1   the real edit box is made only after the process receives
+//     SIGUSR1 (a test types into the screen before it exists).
 //   VUR_RENDER_DUMP=DIR   after frame N, the content view as drawn (without the edit box)
 //     is also written to DIR/render-N.png, and "vur: render N PATH" printed.
 #pragma once
@@ -32,5 +37,11 @@ void ReportPaint();
 void ReportFocus(const char* name);
 void ReportKeyPress(const char* name);
 void ReportBox(const std::u16string& caption, const std::u16string& text);
+void ReportChar(unsigned long code);
+void ReportEditBoxMade(int heldKeys);
+bool EditBoxHeldBack();
+// The frame being drawn is the dump's copy of the content view (which leaves the edit box
+// out).
+bool DrawingForDump();
 
 }  // namespace screen

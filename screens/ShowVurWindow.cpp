@@ -7,6 +7,7 @@
 #include "screens/ShowVurWindow.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/ApplicationIdentity.h"
 #include "platform/DiagnosticText.h"
@@ -40,6 +41,14 @@ bool NotShown(const std::string& why) {
   return false;
 }
 
+// What the first frame writes (StartScreen.cpp's Paint), for the worker to ready.
+std::vector<screen::FirstText> FirstTexts(const Vur& vur) {
+  std::vector<screen::FirstText> texts;
+  if (!vur.m_bSubscribed) texts.push_back({vur.GetS("clifyhalsub"), screen::kJoinedTextSize});
+  if (vur.m_cfProductName) texts.push_back({*vur.m_cfProductName, screen::kNameSize});
+  return texts;
+}
+
 }  // namespace
 
 bool ShowVurWindow(Vur* vur) {
@@ -50,8 +59,11 @@ bool ShowVurWindow(Vur* vur) {
   // The pictures are read and decoded while the toolkit starts and the window is built.
   screen::SkinPictureLoad pictures(
       vur->m_szContainerKey != nullptr ? vur->m_szContainerKey : "",
-      {g_imageOffesets[0], g_imageOffesets[1], g_imageOffesets[2], g_imageOffesets[3]});
+      {g_imageOffesets[0], g_imageOffesets[1], g_imageOffesets[2], g_imageOffesets[3]},
+      FirstTexts(*vur));
   if (!winlayer::StartApplication()) return false;
+  pictures.DisplayReady();
+  winlayer::SetDefaultFace(screen::kTextFace);
   // The window carries the product's own name and icon, so the desktop can tell the
   // bundles apart and match the bundle's .desktop entry (after the toolkit's start,
   // which sets the class from the program name).
@@ -75,8 +87,9 @@ bool ShowVurWindow(Vur* vur) {
   pictures.Finish(&g_hGameBmpDc, &g_hBmpDc);
   g_pVur = vur;
   screen::ComposeBand(vur->m_bSubscribed);
-  if (!vur->m_bSubscribed) g_EditWnd = screen::CreateSignupEditBox(g_hWnd);
   screen::UpdateFocusList();
+  // The box itself is made after the first frame, which draws its look in its place.
+  if (!vur->m_bSubscribed) screen::PlanSignupEditBox(g_hWnd);
 
   screen::StartReports(g_hWnd);
   winlayer::SetWindowTitle(g_hWnd, Title(*vur));
@@ -84,3 +97,5 @@ bool ShowVurWindow(Vur* vur) {
   winlayer::RunApplicationLoop();
   return true;
 }
+
+void FinishVurWindow() { DestroyVurWindow(); }

@@ -7,3 +7,7 @@
 class Vur;
 
 bool ShowVurWindow(Vur* vur);
+
+// Ends what is left of the screen: after Play, the hidden window, its box and pictures,
+// which wait until the game has started; nothing when the screen has ended already.
+void FinishVurWindow();

@@ -1,16 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
 // The newsletter sign-up edit box: a single-line edit control laid over the start
-// screen's content view at exactly the bounds the screen gives it.
+// screen's content view at exactly the bounds the screen gives it. The first frame does
+// not wait for it: until the real control is made (at the first idle after that frame),
+// the screen draws the box's resting look in its place, the focus ring lists its slot,
+// and keys typed for it are held and handed to it in order once it exists.
 #pragma once
 
 #include "winlayer/WinTypes.h"
 
 namespace screen {
 
-// Creates the empty, visible edit box over window's content view and gives it the
-// keyboard focus. Null when the window has no content view. Ended with
-// winlayer::DestroyControl.
-ControlRef CreateSignupEditBox(WindowRef window);
+// Lists the box as to come on window (nothing is made yet) and puts the focus ring on
+// it. The control is made after the first frame drawn with PaintSignupBoxStandIn, or at
+// once by MakeSignupEditBoxNow.
+void PlanSignupEditBox(WindowRef window);
+
+// The box is on the screen: made (g_EditWnd) or still drawn in its place.
+bool SignupBoxShown();
+bool SignupBoxPending();
+
+// In the screen's paint: draws the box's resting look while the control is still to come,
+// and asks for the control once this frame is out.
+void PaintSignupBoxStandIn(CGContextRef target);
+
+// Makes the control now if it is still to come (a press that needs it acts at once):
+// g_EditWnd, the focus ring's field, the held keys typed into it.
+void MakeSignupEditBoxNow();
+
+// Forgets a box still to come (the screen ends, or the player signed up).
+void DropSignupEditBox();
 
 }  // namespace screen

@@ -28,14 +28,16 @@ platform::CairoSurface DecodeRange(const MemBuffer& buffer, int32_t offset, int3
 
 }  // namespace
 
-SkinPictureLoad::SkinPictureLoad(std::string key, PictureRanges ranges)
-    : m_key(std::move(key)), m_ranges(ranges) {
+SkinPictureLoad::SkinPictureLoad(std::string key, PictureRanges ranges,
+                                 std::vector<FirstText> texts)
+    : m_key(std::move(key)), m_ranges(ranges), m_texts(std::move(texts)) {
   if (m_key.empty()) return;
   platform::PrepareDecoderTypes();
   m_worker = std::thread(&SkinPictureLoad::Run, this);
 }
 
 SkinPictureLoad::~SkinPictureLoad() {
+  m_warmUp.Cancel();  // no display came: the worker does not wait for one
   if (m_worker.joinable()) m_worker.join();
 }
 
@@ -48,9 +50,11 @@ void SkinPictureLoad::Run() {
   // run's last load.
   buffer.Release();
   MemBuffer::DropSpare();
+  for (const FirstText& t : m_texts) m_warmUp.Warm(t.text, kTextFace, t.size);
 }
 
 void SkinPictureLoad::Finish(CGContextRef* upper, CGContextRef* lower) {
+  m_warmUp.Cancel();  // nothing if the texts were readied already
   if (m_worker.joinable()) m_worker.join();
   *upper = AdoptBitmapSurface(std::move(m_upper));
   *lower = AdoptBitmapSurface(std::move(m_lower));

@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: Zlib
 // The start screen's two skin pictures, read from a second load of the container and
 // decoded on a worker thread while the toolkit starts and the window is built, so that the
-// first frame does not wait for both in turn. The worker touches only its own bytes and
-// surfaces; the screen's bitmaps are made from them on the main thread, after the join.
+// first frame does not wait for both in turn; then the same worker readies the fonts of
+// the first frame's texts (winlayer/TextWarmUp.h), so its draw does not wait for them. The worker
+// touches only its own bytes and surfaces; the screen's bitmaps are made from them on the main
+// thread, after the join.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/UniqueHandle.h"
+#include "winlayer/TextWarmUp.h"
 #include "winlayer/WinTypes.h"
 
 class MemBuffer;
@@ -25,11 +29,21 @@ struct PictureRanges {
   int32_t upperLength = 0;
 };
 
+// A text the first frame draws in the screen's face, at size.
+struct FirstText {
+  std::u16string text;
+  int size = 0;
+};
+
 class SkinPictureLoad {
  public:
-  // Starts reading and decoding at once; an empty key decodes nothing.
-  SkinPictureLoad(std::string key, PictureRanges ranges);
+  // Starts reading and decoding at once (an empty key decodes nothing); then, once the
+  // toolkit has started (DisplayReady), readies the fonts of texts for the first frame.
+  SkinPictureLoad(std::string key, PictureRanges ranges, std::vector<FirstText> texts = {});
   ~SkinPictureLoad();  // waits for the worker, whatever happened meanwhile
+
+  // The toolkit has started: the worker may lay the first frame's texts out.
+  void DisplayReady() { m_warmUp.DisplayReady(); }
   SkinPictureLoad(const SkinPictureLoad&) = delete;
   SkinPictureLoad& operator=(const SkinPictureLoad&) = delete;
 
@@ -42,6 +56,8 @@ class SkinPictureLoad {
 
   const std::string m_key;
   const PictureRanges m_ranges;
+  const std::vector<FirstText> m_texts;
+  winlayer::TextWarmUp m_warmUp;  // made on the main thread, before the worker
   platform::CairoSurface m_upper;
   platform::CairoSurface m_lower;
   std::thread m_worker;

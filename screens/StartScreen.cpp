@@ -13,6 +13,7 @@
 #include "screens/ScreenFocus.h"
 #include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
+#include "screens/SignupEditBox.h"
 #include "social/ScreenGlobals.h"
 #include "social/Subscription.h"
 #include "social/TellAFriend.h"
@@ -25,6 +26,7 @@
 #include "winlayer/Messages.h"
 #include "winlayer/Text.h"
 #include "winlayer/Window.h"
+#include "winlayer/WindowShow.h"
 
 bool g_ButtonHi = false;
 bool g_ButtonHiBrowser = false;
@@ -45,14 +47,15 @@ int Paint(CGContextRef target) {
   g_TextAlign = 2;
   if (g_ButtonHiBrowser) PaintCopy(target, screen::kLinkHigh);
   if (g_ButtonHiTaF) PaintCopy(target, screen::kPanelButtonHigh);
+  screen::PaintSignupBoxStandIn(target);
   if (g_pVur == nullptr) return 0;
   if (!g_pVur->m_bSubscribed) {
-    SetTextFont("Arial", screen::kJoinedTextSize);
+    SetTextFont(screen::kTextFace, screen::kJoinedTextSize);
     TextOutHelp(target, screen::kJoinedTextX, screen::kJoinedTextY, g_pVur->GetS("clifyhalsub"),
                 g_pVur->GetSL("clifyhalsub"), screen::kEdgeColour,
                 g_ButtonHiJoined ? screen::kLightYellow : screen::kJoinedColour);
   }
-  SetTextFont("Arial", screen::kNameSize);
+  SetTextFont(screen::kTextFace, screen::kNameSize);
   if (g_pVur->m_cfProductName) {
     const std::u16string& name = *g_pVur->m_cfProductName;
     TextOutHelp(target, screen::kNameX, screen::kNameY, name, static_cast<int>(name.size()),
@@ -89,6 +92,7 @@ void ShowNotAvailable() {
 }
 
 void PanelButton() {
+  screen::MakeSignupEditBoxNow();  // what was typed into the box counts
   if (g_EditWnd != nullptr) {
     HandleSubscribe();
   } else if (g_pVur->m_bNoTellAFriend) {
@@ -103,6 +107,7 @@ void PanelButton() {
 void Joined() {
   screen::ReportBox(g_pVur->GetS("thx"), g_pVur->GetS("thxfjnew"));
   DisplayMessageBox(g_hWnd, g_pVur->GetS("thxfjnew"), g_pVur->GetS("thx"), 0, 0, nullptr);
+  screen::DropSignupEditBox();
   HandleJoined();
   screen::UpdateFocusList();
 }
@@ -153,6 +158,7 @@ int VurWndProc(WindowRef, unsigned long message, unsigned long wParam, long lPar
     case WM_MOUSEMOVE: return MouseMove(lParam);
     case WM_LBUTTONDOWN: return Press();
     case WM_COMMAND: return PressCommand(wParam);
+    case WM_CHAR: screen::ReportChar(wParam); return 0;
     case WM_CLOSE: DestroyVurWindow(); return 0;
     case WM_DESTROY: return kNotHandled;
     default: return 0;
@@ -161,6 +167,7 @@ int VurWndProc(WindowRef, unsigned long message, unsigned long wParam, long lPar
 
 bool DestroyVurWindow() {
   if (g_hWnd != nullptr) winlayer::QuitApplicationLoop();
+  screen::DropSignupEditBox();
   winlayer::DestroyControl(g_EditWnd);
   g_EditWnd = nullptr;
   if (g_hWnd != nullptr) {
@@ -176,7 +183,14 @@ bool DestroyVurWindow() {
 
 bool HandlePlay() {
   if (g_pVur != nullptr) g_pVur->SetRunGame(true);
-  return DestroyVurWindow();
+  if (g_hWnd == nullptr) return DestroyVurWindow();
+  // The player sees the screen go at once; the rest of its end (the box, the window, the
+  // pictures) waits until the game has started (FinishVurWindow), so the game starts
+  // sooner.
+  winlayer::HideWindowNow(g_hWnd);
+  winlayer::QuitApplicationLoop();
+  screen::DropSignupEditBox();
+  return true;
 }
 
 void LaunchURL(const std::u16string* url) {

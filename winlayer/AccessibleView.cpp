@@ -359,7 +359,7 @@ void AttachAccessibleItems(WindowRef window) {
   if (view == nullptr) return;
   std::vector<const FocusItem*> drawn;
   for (const FocusItem& item : window->focus.Items()) {
-    if (item.control == nullptr) drawn.push_back(&item);
+    if (item.control == nullptr && !IsPendingField(item)) drawn.push_back(&item);
   }
   AtkObject* parent = ATK_OBJECT(view);
   if (SameCommands(view, drawn)) {  // only the names may have changed (the panel button's)

@@ -19,10 +19,20 @@ struct ControlFrame {
   int height = 0;
 };
 
-// Creates an empty, visible single-line edit field over window's content view at frame
-// and gives it the keyboard focus. Its look fits the 16 pixels classic artwork leaves for
-// an edit box: plain dark text on white. Null when the window has no content view.
+// Readies window's content view to carry edit fields, so that making one later (after the
+// first frame) does not move the view; false when the window has no content view.
+bool PrepareEditControls(WindowRef window);
+
+// Creates an empty, visible single-line edit field over window's content view at frame;
+// the caller gives it the keyboard focus. Its look fits the 16 pixels classic artwork
+// leaves for an edit box: plain dark text on white. Null when the window has no content
+// view.
 ControlRef CreateEditControl(WindowRef window, const ControlFrame& frame);
+
+// Paints, at frame, what an empty field made by CreateEditControl shows (focused: with
+// its caret, as GTK draws it with blinking off), so a window can draw the field before
+// it makes it.
+void DrawEmptyEditControl(CGContextRef target, const ControlFrame& frame, bool focused);
 
 // Makes the look above available to every entry carrying the style class "vur-edit", such
 // as the fields a dialog's interface file declares; once per process.

@@ -57,11 +57,20 @@ void OnSetFocus(GtkWindow*, GtkWidget*, gpointer data) {
   NoteAccessibleFocus(window);
 }
 
+// A field still to be made is drawn by the window itself, focused or not.
+void OnToplevelFocus(GObject*, GParamSpec*, gpointer data) {
+  auto* window = static_cast<VurWindow*>(data);
+  if (window->window == nullptr) return;
+  const FocusItem* item = window->focus.Current();
+  if (item != nullptr && IsPendingField(*item)) InvalidateRect(window, nullptr, false);
+}
+
 void FollowToolkitFocus(WindowRef window) {
   GObject* toplevel = G_OBJECT(window->window);
   if (g_object_get_data(toplevel, kFollowKey) != nullptr) return;
   g_object_set_data(toplevel, kFollowKey, window);
   g_signal_connect_after(toplevel, "set-focus", G_CALLBACK(OnSetFocus), window);
+  g_signal_connect(toplevel, "notify::has-toplevel-focus", G_CALLBACK(OnToplevelFocus), window);
 }
 
 void NameFields(const std::vector<FocusItem>& items) {
@@ -113,7 +122,7 @@ void Cancel(WindowRef window) {
 bool Activate(WindowRef window, bool enter) {
   const FocusItem* item = Focused(window);
   if (item == nullptr) return false;
-  if (item->control == nullptr) {
+  if (item->control == nullptr && !IsPendingField(*item)) {
     Press(window, item->command);
     return true;
   }
@@ -212,16 +221,35 @@ bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state) {
 bool FocusOnButton(WindowRef window, int command) {
   if (!HasItems(window)) return false;
   const FocusItem* item = window->focus.Find(command);
-  if (item == nullptr || item->control != nullptr) return false;
+  if (item == nullptr || item->control != nullptr || IsPendingField(*item)) return false;
   window->focus.MoveTo(command);
   Give(window, *item);
   return true;
 }
 
+bool PlaceRing(WindowRef window, int command) {
+  return HasItems(window) && window->focus.MoveTo(command);
+}
+
+bool HasKeyboardFocus(WindowRef window, int command) {
+  if (!HasItems(window) || !gtk_window_has_toplevel_focus(window->window)) return false;
+  const FocusItem* item = Focused(window);
+  return item != nullptr && item->command == command;
+}
+
+void FollowRingIntoField(WindowRef window) {
+  if (!HasItems(window)) return;
+  const FocusItem* item = window->focus.Current();
+  if (item == nullptr || item->control == nullptr) return;
+  GtkWidget* focus = ToolkitFocus(window);
+  if (focus != nullptr && focus != window->contentView) return;
+  gtk_widget_grab_focus(item->control);
+}
+
 void PressFocusButton(WindowRef window, int command) {
   if (!HasItems(window)) return;
   const FocusItem* item = window->focus.Find(command);
-  if (item == nullptr || item->control != nullptr) return;
+  if (item == nullptr || item->control != nullptr || IsPendingField(*item)) return;
   Press(window, command);
 }
 

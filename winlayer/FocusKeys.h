@@ -42,6 +42,18 @@ bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state);
 // request); false when window has no such button.
 bool FocusOnButton(WindowRef window, int command);
 
+// Puts the ring, not shown, on item command of window (a window opening on a field that
+// is still to be made); false when window lists no such item.
+bool PlaceRing(WindowRef window, int command);
+
+// Whether item command is where the keyboard's input goes now: the ring's focused item in
+// a window that has the keyboard (what a field shows as its focused look).
+bool HasKeyboardFocus(WindowRef window, int command);
+
+// Once the field the ring is on has been made: gives it the toolkit's focus, unless
+// another widget took the focus meanwhile.
+void FollowRingIntoField(WindowRef window);
+
 // Presses the drawn button command of window as its key would (screen readers' press).
 void PressFocusButton(WindowRef window, int command);
 

@@ -30,6 +30,12 @@ struct FocusItem {
   FocusRole role = FocusRole::Button;
 };
 
+// A field listed before it is made (its control still null): the ring can be on it, keys
+// for it are held (HeldKeys.h), and it is no button.
+inline bool IsPendingField(const FocusItem& item) {
+  return item.role == FocusRole::Field && item.control == nullptr;
+}
+
 class FocusRing {
  public:
   // Keeps the item the ring is on when it is still listed (by command); a field no longer

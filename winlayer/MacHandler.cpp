@@ -4,6 +4,7 @@
 // read each GTK event as the platform event it stands for and hand it to GameWndProc.
 #include "winlayer/ActiveWindow.h"
 #include "winlayer/FocusKeys.h"
+#include "winlayer/HeldKeys.h"
 #include "winlayer/KeyChar.h"
 #include "winlayer/KeyCodes.h"
 #include "winlayer/KeyboardState.h"
@@ -130,7 +131,7 @@ gboolean OnLeave(GtkWidget*, GdkEventCrossing*, VurWindow* window) {
   return Taken(Dispatch(window, event));
 }
 
-gboolean OnKey(GtkWidget*, GdkEventKey* key, VurWindow* window) {
+gboolean KeyToProcedure(GdkEventKey* key, VurWindow* window) {
   const bool press = key->type == GDK_KEY_PRESS;
   // The focus ring's keys go to it before the toolkit moves its own focus with them.
   if (press && winlayer::ApplicationIsActive() &&
@@ -151,6 +152,12 @@ gboolean OnKey(GtkWidget*, GdkEventKey* key, VurWindow* window) {
     event.charCode = winlayer::KeyCharCode(event.keyCode, key->keyval, key->state);
   }
   return Taken(Dispatch(window, event));
+}
+
+gboolean OnKey(GtkWidget*, GdkEventKey* key, VurWindow* window) {
+  if (KeyToProcedure(key, window)) return TRUE;
+  // What would go on to the focused field waits when that field is still to be made.
+  return winlayer::HoldKeyForPendingField(window, key) ? TRUE : FALSE;
 }
 
 gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, VurWindow*) {

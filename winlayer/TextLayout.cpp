@@ -37,10 +37,9 @@ FontDescription DescriptionFor(const TextStyle& style) {
 
 }  // namespace
 
-PangoLayoutHolder MakeTextLayout(cairo_t* target, std::u16string_view text,
-                                 const TextStyle& style) {
-  if (target == nullptr || cairo_status(target) != CAIRO_STATUS_SUCCESS) return nullptr;
-  PangoLayoutHolder layout(pango_cairo_create_layout(target));
+namespace {
+
+PangoLayoutHolder Fill(PangoLayoutHolder layout, std::u16string_view text, const TextStyle& style) {
   if (!layout) return nullptr;
   PangoContext* context = pango_layout_get_context(layout.get());
   pango_cairo_context_set_resolution(context, kTextResolution);
@@ -59,6 +58,23 @@ PangoLayoutHolder MakeTextLayout(cairo_t* target, std::u16string_view text,
   const std::string utf8 = platform::Utf16ToUtf8(text);
   pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
   return layout;
+}
+
+}  // namespace
+
+PangoLayoutHolder MakeTextLayout(cairo_t* target, std::u16string_view text,
+                                 const TextStyle& style) {
+  if (target == nullptr || cairo_status(target) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return Fill(PangoLayoutHolder(pango_cairo_create_layout(target)), text, style);
+}
+
+PangoLayoutHolder MakeTextLayoutIn(PangoContext* context, cairo_t* target, std::u16string_view text,
+                                   const TextStyle& style) {
+  if (context == nullptr || target == nullptr || cairo_status(target) != CAIRO_STATUS_SUCCESS) {
+    return nullptr;
+  }
+  pango_cairo_update_context(target, context);
+  return Fill(PangoLayoutHolder(pango_layout_new(context)), text, style);
 }
 
 int TextInkWidth(PangoLayout* layout, int line) {

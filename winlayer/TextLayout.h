@@ -19,6 +19,10 @@ using PangoLayoutHolder = platform::GObjectPtr<PangoLayout>;
 // (never wrapped), 1 pt = 1 px. Null when the layout cannot be made.
 PangoLayoutHolder MakeTextLayout(cairo_t* target, std::u16string_view text, const TextStyle& style);
 
+// The same layout in context (from a font map of the caller's choice) for target.
+PangoLayoutHolder MakeTextLayoutIn(PangoContext* context, cairo_t* target, std::u16string_view text,
+                                   const TextStyle& style);
+
 // Width in whole pixels of the ink of one of the layout's lines (its image's right -
 // left); 0 past the last line.
 int TextInkWidth(PangoLayout* layout, int line = 0);

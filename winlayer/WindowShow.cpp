@@ -23,6 +23,19 @@ void PresentFixedWindow(WindowRef window) {
   gtk_window_present(window->window);
 }
 
+void HideWindowNow(WindowRef window) {
+  if (window == nullptr || window->window == nullptr) return;
+  // Only the display's window: the toolkit's own unmapping of the widget tree would cost
+  // more than the request, and the window is disposed of soon after anyway.
+  GtkWidget* toplevel = GTK_WIDGET(window->window);
+  if (GdkWindow* shown = gtk_widget_get_window(toplevel)) {
+    gdk_window_hide(shown);
+  } else {
+    gtk_widget_hide(toplevel);
+  }
+  gdk_display_flush(gtk_widget_get_display(toplevel));
+}
+
 std::optional<ScreenPoint> ContentOrigin(WindowRef window) {
   if (window == nullptr || window->window == nullptr || window->contentView == nullptr) {
     return std::nullopt;

@@ -17,6 +17,10 @@ void SetWindowTitle(WindowRef window, const std::u16string& title);
 // Shows window at a fixed size in the middle of the screen and brings it to the front.
 void PresentFixedWindow(WindowRef window);
 
+// Takes window off the screen now (the request reaches the display before this returns);
+// the window itself stays until it is disposed of.
+void HideWindowNow(WindowRef window);
+
 struct ScreenPoint {
   int x = 0;
   int y = 0;

@@ -6,6 +6,7 @@ dialog or the not-available box), Play, the close box, a picture that does not d
 and the window itself (title, fixed size, centred)."""
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -99,6 +100,36 @@ class Flows(screencase.ScreenTestCase):
             self.assertEqual(s.wait_exit(), 0)
         self.assertEqual(self.server.count(), 1)
         self.assertFalse(os.path.exists(b.marker))
+
+    def test_keys_typed_before_the_real_box_exists_all_reach_it(self):
+        """The box is made after the first frame; held back here until the test says go,
+        the keys typed meanwhile are held and handed to it in order. Enter, typed after
+        them, presses Subscribe: released first, or while the box is still held back
+        (the press acts at once and makes the box for it)."""
+        text = "ann@example.com"
+        for released_first in (True, False):
+            with self.subTest(released_first=released_first):
+                b = self.make()
+                env = {"VUR_HOLD_EDIT_BOX": "1"}
+                with screenrun.ScreenRun(self.x, b, env=env) as s:
+                    _, _, state = s.wait_first_frame()
+                    self.assertEqual(state, "-e")
+                    self.assertEqual(s.all_lines(r"^vur: focus "), ["vur: focus signup"])
+                    s.type_text(text)
+                    for c in text:  # each key reached the screen while the box was held
+                        s.wait_line(r"^vur: char %d$" % ord(c))
+                    self.assertEqual(s.all_lines(r"^vur: real edit box"), [])
+                    if released_first:
+                        os.kill(s.proc.pid, signal.SIGUSR1)
+                        s.wait_line(r"^vur: real edit box \d+$")
+                    s.x.key("Return")
+                    request = self.server.wait_for_request()
+                    self.assertEqual(request.target, "/sub?product=Ab&email=ann%40example.com")
+                    s.dismiss(s.wait_other_window())
+                    s.close_box()
+                    self.assertEqual(s.wait_exit(), 0)
+                self.assertEqual(self.server.count(), 1)
+                self.server.clear()
 
     def test_already_subscribed_text_thanks_and_sends_nothing(self):
         b = self.make()
