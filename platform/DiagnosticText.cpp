@@ -18,7 +18,7 @@ void Write(std::string_view bytes) {
 
 }  // namespace
 
-std::string PrintableLine(std::string_view bytes) {
+std::string PrintableLine(std::string_view bytes, bool keepBackslashes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(bytes.size());
@@ -30,7 +30,7 @@ std::string PrintableLine(std::string_view bytes) {
       out += "\\n";
     } else if (byte == '\t') {
       out += "\\t";
-    } else if (byte == '\\') {
+    } else if (byte == '\\' && !keepBackslashes) {
       out += "\\\\";
     } else if (byte < 0x20 || byte == 0x7F) {
       out += "\\x";

@@ -12,7 +12,9 @@ namespace platform {
 
 // Control characters and DEL shown as escapes (\r, \n, \t, \xHH), so a stray carriage
 // return from a file saved with CR LF line ends is visible instead of rewriting the line.
-std::string PrintableLine(std::string_view bytes);
+// A backslash is doubled unless keepBackslashes: a line quoted from a file whose own
+// escapes (\n) a person copies back as they are shown keeps them single.
+std::string PrintableLine(std::string_view bytes, bool keepBackslashes = false);
 
 // Writes bytes to the standard error stream as they stand, with or without a line end.
 void WriteDiagnosticText(std::string_view bytes);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/DiagnosticText.h"
+
 namespace vurpack {
 
 namespace {
@@ -14,28 +16,7 @@ std::string Counted(int count, const char* one) {
 
 }  // namespace
 
-std::string Escaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
+std::string Escaped(std::string_view text) { return platform::PrintableLine(text, true); }
 
 void Findings::Add(const char* kind, const std::string& line) {
   m_lines.push_back(kind + Escaped(line));

@@ -12,8 +12,8 @@
 namespace vurpack {
 
 // text with CR, LF, tab and every other control character written as an escape (\r, \n,
-// \t, \x01), so a raw CR from a file never overwrites the terminal line it is shown on.
-// Unlike platform::PrintableLine a backslash stays single: the messages quote lines of the
+// \t, \x01), so a raw CR from a file never overwrites the terminal line it is shown on;
+// platform::PrintableLine with its backslashes single: the messages quote lines of the
 // strings file, whose own escapes (\n) the publisher copies back as they are shown.
 std::string Escaped(std::string_view text);
 
