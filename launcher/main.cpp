@@ -11,6 +11,7 @@
 #include "platform/BundlePath.h"
 #include "platform/DiagnosticText.h"
 #include "platform/LauncherEnvironment.h"
+#include "platform/SignalRelay.h"
 #include "platform/TextCodec.h"
 #include "platform/Workspace.h"
 #include "product/StartScreenHook.h"
@@ -64,5 +65,8 @@ int main() {
     delete g_pVURLock;
   }
   g_pVURLock = nullptr;
+  // Stopped while the game ran: the game has had the signal and has ended; now we end of it
+  // too, so that whoever started us sees why.
+  platform::RaiseRelayedStopSignal();
   return 0;
 }
