@@ -177,20 +177,30 @@ bool GameSessionChildLeft(const GameSessions& sessions) {
       sessions, [](pid_t, void*) { return true; }, nullptr);
 }
 
-// What a stop signal passed on to the game needs: the sessions whose processes get it.
+// What the reaper knows of the game while it waits.
+struct GameWatch {
+  pid_t program = -1;
+  bool programEnded = false;
+  GameSessions sessions;
+};
+
+// What a stop signal passed on to the game needs.
 struct PassingOn {
-  const GameSessions* sessions;
+  const GameWatch* watch;
   int signal;
 };
 
-// The game's processes that are ours to tell: the program, and what it left in its
-// sessions once it has ended; its other processes are the program's to tell.
+// The game's processes that are ours to tell: the program (also when it has made a session
+// of its own), and the processes left in its sessions whose parents have gone; the program's
+// own children are the program's to tell.
 void PassOnToGame(int signal, void* context) {
-  PassingOn passing{static_cast<const GameSessions*>(context), signal};
+  PassingOn passing{static_cast<const GameWatch*>(context), signal};
+  if (!passing.watch->programEnded) kill(passing.watch->program, signal);
   VisitGameSessionChildren(
-      *passing.sessions,
+      passing.watch->sessions,
       [](pid_t child, void* data) {
-        kill(child, static_cast<const PassingOn*>(data)->signal);
+        const auto* on = static_cast<const PassingOn*>(data);
+        if (child != on->watch->program) kill(child, on->signal);
         return false;
       },
       &passing);
@@ -226,10 +236,12 @@ constexpr int kRechecks =
 // SIGCHLD is blocked and taken with sigtimedwait, so no end is missed between two looks;
 // the stop signals to pass on to the game are taken in the same wait.
 void AwaitGameEnd(pid_t program, const sigset_t& waitSet, ReaperSignalRelay* relay) {
-  GameSessions sessions;
-  sessions.started = getsid(0);
-  relay->Take(nullptr, PassOnToGame, &sessions);  // what came before the game was there
-  bool programEnded = false;
+  GameWatch watch;
+  watch.program = program;
+  watch.sessions.started = getsid(0);
+  GameSessions& sessions = watch.sessions;
+  bool& programEnded = watch.programEnded;
+  relay->Take(nullptr, PassOnToGame, &watch);  // what came before the game was there
   int recheck = kRechecks;
   for (;;) {
     if (!CollectEnded(program, &sessions, &programEnded)) return;
@@ -246,7 +258,7 @@ void AwaitGameEnd(pid_t program, const sigset_t& waitSet, ReaperSignalRelay* rel
     if (got == SIGCHLD) {
       recheck = 0;
     } else if (got > 0) {
-      relay->Take(&info, PassOnToGame, &sessions);
+      relay->Take(&info, PassOnToGame, &watch);
     }
   }
 }

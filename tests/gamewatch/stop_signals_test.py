@@ -31,7 +31,11 @@ sleep 1
 echo $$ > "$GW_DIR/last"
 """
 
-# name, signal, how it is sent, what the game must have recorded, the launcher's status.
+# The same game in a session of its own: out of reach of its launcher's process group.
+OWN_SESSION = '#!/bin/sh\nexec setsid "$0.real"\n'
+
+# name, signal, how it is sent, what the game must have recorded, the launcher's status
+# [, the game when not GAME itself].
 #   "launcher": os.kill to the launcher alone; "group": to its process group (launcher,
 #   reaper and game); "terminal": the launcher runs in a terminal of its own whose Ctrl+C
 #   is typed (SIGINT) or which is closed (SIGHUP).
@@ -45,6 +49,8 @@ CASES = [
     ("the launcher's terminal closed", signal.SIGHUP, "terminal", "HUP", -signal.SIGHUP),
     # The reaper hears its launcher go and tells the game.
     ("SIGKILL to the launcher", signal.SIGKILL, "launcher", "TERM", -signal.SIGKILL),
+    ("SIGTERM to the launcher of a game in a session of its own", signal.SIGTERM, "launcher",
+     "TERM", -signal.SIGTERM, OWN_SESSION),
 ]
 
 
@@ -69,13 +75,17 @@ class StopSignalsTest(unittest.TestCase):
         self.tmp = tempfile.TemporaryDirectory()
         self.addCleanup(self.tmp.cleanup)
 
-    def start(self, index, how):
+    def start(self, index, how, game):
         root = os.path.join(self.tmp.name, "case%d" % index)
         marks = os.path.join(root, "marks")
         os.makedirs(marks)
         b = bundle.make_bundle(os.path.join(root, "B"), manifest={"launch_at_once": True},
                                cfg_lines=["123456789", "/Game", "Game"])
-        b.add_script_game("/Game", GAME)
+        if game == GAME:
+            b.add_script_game("/Game", GAME)
+        else:
+            b.add_script_game("/Game", game)
+            b.add_script_game("/Game.real", GAME)
         env = b.env({"GW_DIR": marks})
         terminal = None
         if how == "terminal":
@@ -98,9 +108,9 @@ class StopSignalsTest(unittest.TestCase):
         return proc, marks, terminal
 
     def test_stop_signals_reach_the_game_once_and_the_launcher_ends_after_it(self):
-        for index, (name, sig, how, recorded, status) in enumerate(CASES):
+        for index, (name, sig, how, recorded, status, *game) in enumerate(CASES):
             with self.subTest(name):
-                proc, marks, terminal = self.start(index, how)
+                proc, marks, terminal = self.start(index, how, game[0] if game else GAME)
                 reapers = children_of(proc.pid)
                 self.assertEqual(len(reapers), 1, "the launcher should have one child, its reaper")
                 if how == "launcher":
