@@ -103,11 +103,15 @@ class PreferenceFolders(unittest.TestCase):
         theirs = os.path.join(theirs_folder, "preferences")
         their_bytes = b"[Preferences]\nVUR_Theirs_subscribed=1\n"
 
+        def their_file(p):
+            with open(p, "wb") as f:
+                f.write(their_bytes)
+            os.chown(p, OTHER_UID, OTHER_UID)
+
         def their_folder():
             os.makedirs(theirs_folder)
-            with open(theirs, "wb") as f:
-                f.write(their_bytes)
-            for p in (os.path.dirname(theirs_folder), theirs_folder, theirs):
+            their_file(theirs)
+            for p in (os.path.dirname(theirs_folder), theirs_folder):
                 os.chown(p, OTHER_UID, OTHER_UID)
 
         def folder_of_theirs():
@@ -122,9 +126,7 @@ class PreferenceFolders(unittest.TestCase):
 
         def file_of_theirs():
             os.makedirs(folder)
-            with open(path, "wb") as f:
-                f.write(their_bytes)
-            os.chown(path, OTHER_UID, OTHER_UID)
+            their_file(path)
 
         def link_to_their_file():
             their_folder()
