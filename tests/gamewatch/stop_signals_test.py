@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: Zlib
 """The real launcher stopped while its game runs: a stop signal sent to the launcher alone,
 to the process group it shares with the game, through a real terminal (Ctrl+C, the terminal
-closed), or SIGKILL. The game records every stop signal it gets, keeps running a second
+closed), SIGKILL, or the X server of its start screen gone. The game records every stop signal it gets, keeps running a second
 after the first (so a second copy would be recorded too) and writes its pid just before it
 ends. The test makes itself a child subreaper, so the launcher's reaper comes back to it
 when the launcher dies first and the test can wait for that too."""
@@ -16,11 +16,17 @@ import tempfile
 import termios
 import unittest
 
-from harness import bundle
+from harness import bundle, xserver
 from harness.files import read_text as read
 from harness.xserver import wait_for
 
+try:
+    from screens import screenrun
+except ImportError:  # the start screen's harness is not there
+    screenrun = None
+
 LIMIT = 30  # seconds; only an upper bound against a hang
+PLAY = (350, 405)  # inside the start screen's Play button
 PR_SET_CHILD_SUBREAPER = 36
 
 GAME = r"""#!/bin/sh
@@ -135,6 +141,33 @@ class StopSignalsTest(unittest.TestCase):
                     self.assertEqual(os.waitpid(reapers[0], 0)[0], reapers[0])
                 if how == "terminal" and sig != signal.SIGHUP:
                     os.close(terminal)
+
+    @unittest.skipUnless(screenrun and xserver.have_tools("Xvfb", "openbox", "xdotool"),
+                         "needs the start screen harness, Xvfb, openbox, xdotool")
+    def test_the_display_lost_while_the_game_runs(self):
+        root = os.path.join(self.tmp.name, "display")
+        marks = os.path.join(root, "marks")
+        os.makedirs(marks)
+        b = bundle.make_bundle(os.path.join(root, "B"), cfg_lines=["123456789", "/Game", "Game"])
+        b.add_script_game("/Game", GAME)
+        x = xserver.XServer(wm=True)
+        x.start()
+        self.addCleanup(x.stop)
+        s = screenrun.ScreenRun(x, b, env={"GW_DIR": marks})
+        s.start()
+        self.addCleanup(s.stop)
+        s.wait_first_frame()
+        s.move(*PLAY)
+        s.press()
+        wait_for(lambda: read(os.path.join(marks, "started")), "the game to start", LIMIT)
+        reapers = children_of(s.proc.pid)
+        self.assertEqual(len(reapers), 1, "the launcher should have one child, its reaper")
+        x.stop()  # the X server goes while the launcher still holds its connection
+        # The toolkit ends a program whose display has gone, at once and with status 1.
+        self.assertEqual(s.proc.wait(LIMIT), 1)
+        wait_for(lambda: read(os.path.join(marks, "last")), "the game to end", LIMIT)
+        self.assertEqual(read(os.path.join(marks, "signals")), "TERM\n")
+        self.assertEqual(os.waitpid(reapers[0], 0)[0], reapers[0])
 
 
 if __name__ == "__main__":
