@@ -21,10 +21,12 @@
 
 namespace platform {
 
-// The launcher's side, one for each game started. Made just before the reaper is forked:
-// from then the stop signals are relayed, and they are blocked in the calling thread until
-// Started, so the reaper is born with them blocked. While any relay lives, a stop signal no
-// longer ends the launcher; the last one gone gives the signals back their former handling.
+// The launcher's side, one for each game started. Made just before the game is handed to
+// the waiting reaper (which takes the reaper's end beside the program) or a reaper is
+// forked: from then the stop signals are relayed, and they are blocked in the calling thread
+// until Started, so a reaper forked then is born with them blocked. While any relay lives, a
+// stop signal no longer ends the launcher; the last one gone gives the signals back their
+// former handling.
 class StopSignalRelay {
  public:
   StopSignalRelay();
@@ -52,8 +54,8 @@ int RelayedStopSignal();
 // returns when there was none.
 void RaiseRelayedStopSignal();
 
-// The reaper's side. Made before the fork (it allocates nothing and makes only
-// async-signal-safe calls after it).
+// The reaper's side. Made before the reaper's fork, or in the waiting reaper once the
+// program has come (it allocates nothing and makes only async-signal-safe calls).
 class ReaperSignalRelay {
  public:
   using PassOn = void (*)(int signal, void* context);
