@@ -16,6 +16,7 @@
 #include "platform/BundlePath.h"
 #include "platform/DiagnosticText.h"
 #include "platform/LauncherEnvironment.h"
+#include "platform/SignalRelay.h"
 #include "platform/TextCodec.h"
 #include "platform/WaitingReaper.h"
 #include "platform/Workspace.h"
@@ -106,5 +107,8 @@ int main(int argc, char** argv) {
     delete g_pVURLock;
   }
   g_pVURLock = nullptr;
+  // Stopped while the game ran: the game has had the signal and has ended; now we end of it
+  // too, so that whoever started us sees why.
+  platform::RaiseRelayedStopSignal();
   return 0;
 }

@@ -36,6 +36,10 @@ void Say(std::string* problem, std::string text) {
 
 platform::GObjectPtr<GdkPixbuf> DecodeCursorImage(std::span<const std::byte> bytes,
                                                   std::string* problem) {
+  if (std::optional<std::string> fault = FindLayoutFault(bytes)) {
+    Say(problem, *fault);
+    return nullptr;
+  }
   platform::ErrorSlot error;
   const platform::GObjectPtr<GdkPixbufLoader> loader(
       gdk_pixbuf_loader_new_with_type("ico", error.out()));

@@ -23,8 +23,11 @@ void LogLine(const char* line) {
 }
 
 void ReportLoadFailure(std::string_view path, int slot, std::string_view problem) {
-  WriteErrorLine("Pivlet: cursor file " + platform::PrintableLine(path) + " " +
-                 std::string(problem) + "; slot " + std::to_string(slot) + " keeps what it held");
+  // Without a name the problem says so itself ("no cursor file named").
+  const std::string subject =
+      path.empty() ? std::string() : "cursor file " + platform::PrintableLine(path) + " ";
+  WriteErrorLine("Pivlet: " + subject + std::string(problem) + "; slot " + std::to_string(slot) +
+                 " keeps what it held");
 }
 
 }  // namespace pivlet

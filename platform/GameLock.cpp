@@ -11,17 +11,19 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/UserFolders.h"
+
 namespace platform {
 namespace {
 
 // Named from the file's real path, so every way of naming the game gives one lock.
 std::string LockPathFor(const std::string& executable) {
-  char* real = realpath(executable.c_str(), nullptr);
+  const std::string runtime = UserRuntimeFolder();
+  char* real = runtime.empty() ? nullptr : realpath(executable.c_str(), nullptr);
   if (real == nullptr) return {};
   const GText digest(g_compute_checksum_for_string(G_CHECKSUM_SHA256, real, -1));
   free(real);
-  return std::string(g_get_user_runtime_dir()) + "/vur-game-" + std::string(digest.get(), 32) +
-         ".lock";
+  return runtime + "/vur-game-" + std::string(digest.get(), 32) + ".lock";
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -68,7 +70,7 @@ GameLock TakeGameLock(const std::string& executable) {
   GameLock lock;
   lock.path = LockPathFor(executable);
   if (lock.path.empty()) return lock;
-  g_mkdir_with_parents(g_get_user_runtime_dir(), 0700);
+  g_mkdir_with_parents(UserRuntimeFolder().c_str(), 0700);
   // The last holder removes the file as it ends; a lock taken on a file already removed
   // protects nothing, so it is taken again on the file now at the path.
   for (int attempt = 0; attempt < 8; ++attempt) {

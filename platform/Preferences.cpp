@@ -15,6 +15,7 @@
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
+#include "platform/UserFolders.h"
 
 namespace platform {
 
@@ -33,6 +34,23 @@ constexpr int kMaxCreateTries = 5;
 bool Fail(std::string* error, const char* what, const std::string& path) {
   if (error != nullptr) *error = std::string(what) + " " + path + ": " + g_strerror(errno);
   return false;
+}
+
+// Sets *error to "<what> <path>: <why>"; returns false for the caller to pass on.
+bool FailBecause(std::string* error, const char* what, const std::string& path,
+                 const std::string& why) {
+  if (error != nullptr) *error = std::string(what) + " " + path + ": " + why;
+  return false;
+}
+
+// A folder or file of another user is never written into or replaced: a configuration
+// folder that is a link into someone else's (shared, or named relative to wherever we
+// were started) would hand them our data, or ours to them.
+bool OwnedByUs(const struct stat& info, std::string* error, const char* what,
+               const std::string& path) {
+  return info.st_uid == geteuid() ||
+         FailBecause(error, what, path,
+                     "it belongs to another user (uid " + std::to_string(info.st_uid) + ")");
 }
 
 enum class LoadResult { kLoaded, kMissing, kUnparsable };
@@ -159,6 +177,12 @@ FileDescriptor LockFolder(const std::string& folder, std::string* error) {
     Fail(error, "cannot open the folder", folder);
     return {};
   }
+  struct stat info {};
+  if (fstat(fd.get(), &info) != 0) {
+    Fail(error, "cannot look at the folder", folder);
+    return {};
+  }
+  if (!OwnedByUs(info, error, "will not use the folder", folder)) return {};
   while (flock(fd.get(), LOCK_EX) != 0) {
     if (errno != EINTR) {
       Fail(error, "cannot lock the folder", folder);
@@ -185,7 +209,10 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::string PreferencesPath() { return std::string(g_get_user_config_dir()) + "/vur/preferences"; }
+std::string PreferencesPath() {
+  const std::string config = UserConfigFolder();
+  return config.empty() ? std::string() : config + "/vur/preferences";
+}
 
 std::string EncodePreferenceKey(std::u16string_view key) {
   if (key.empty()) {
@@ -270,9 +297,20 @@ bool HasPreference(std::u16string_view key) {
 
 bool SetPreference(std::u16string_view key, std::u16string_view value, std::string* error) {
   const std::string path = PreferencesPath();
+  if (path.empty()) {
+    return FailBecause(error, "cannot store", "the preferences",
+                       "neither XDG_CONFIG_HOME, HOME nor the password database names an "
+                       "absolute folder for them");
+  }
   const GText folderName(g_path_get_dirname(path.c_str()));
   const FileDescriptor folder = LockFolder(folderName.get(), error);
   if (!folder.valid()) {
+    return false;
+  }
+  // The file itself (or a link in its place), and what a link leads to.
+  struct stat info {};
+  if ((lstat(path.c_str(), &info) == 0 && !OwnedByUs(info, error, "will not replace", path)) ||
+      (stat(path.c_str(), &info) == 0 && !OwnedByUs(info, error, "will not read", path))) {
     return false;
   }
   KeyFile file(g_key_file_new());

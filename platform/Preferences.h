@@ -17,7 +17,8 @@
 
 namespace platform {
 
-// The file the preferences live in.
+// The file the preferences live in (platform/UserFolders.h gives the folder); "" when there
+// is no absolute folder for it.
 std::string PreferencesPath();
 
 // True when any value is stored under key.
@@ -28,7 +29,7 @@ std::optional<std::u16string> GetPreference(std::u16string_view key);
 
 // Stores value under key and writes the file before it returns; false when it could not
 // be written: the preference is then not stored, the file is as it was, and *error (when
-// given) names the file and why.
+// given) names the file and why. A folder or file of another user is refused so.
 bool SetPreference(std::u16string_view key, std::u16string_view value,
                    std::string* error = nullptr);
 

@@ -18,6 +18,8 @@
 
 #include "platform/CloseRange.h"
 
+#include "platform/SignalRelay.h"
+
 namespace platform {
 namespace {
 
@@ -28,10 +30,10 @@ struct Prepared {
   const char* workingDirectory;
   std::vector<char*> argv;
   std::vector<char*> envp;
-  sigset_t emptyMask;
   SignalState programSignals;
   int lockFd;
   const char* lockPath;  // null: none
+  ReaperSignalRelay relay;
 };
 
 std::vector<char*> PointersTo(const std::vector<std::string>& strings) {
@@ -57,8 +59,8 @@ void SendFailure(int fd, StartStep step, int error) {
 }
 
 // Handlers belong to the launcher's code; the reaper gets the defaults. Ignored signals
-// stay ignored, except SIGCHLD, which the reaper needs.
-void ResetSignals(const sigset_t& emptyMask) {
+// stay ignored, except SIGCHLD, which the reaper needs. The signals it waits for stay blocked.
+void ResetSignals(const sigset_t& reaperMask) {
   struct sigaction defaults {};
   defaults.sa_handler = SIG_DFL;
   for (int sig = 1; sig < NSIG; ++sig) {
@@ -72,7 +74,7 @@ void ResetSignals(const sigset_t& emptyMask) {
       sigaction(sig, &defaults, nullptr);
     }
   }
-  sigprocmask(SIG_SETMASK, &emptyMask, nullptr);
+  sigprocmask(SIG_SETMASK, &reaperMask, nullptr);
 }
 
 // The program starts with the signal state the launcher was started with, whatever the
@@ -87,13 +89,21 @@ void GiveProgramSignals(const SignalState& state) {
   sigprocmask(SIG_SETMASK, &state.blocked, nullptr);
 }
 
-// The reaper holds nothing of the launcher's but the standard streams, its status pipe and
-// the lock it was given.
-void CloseInheritedFiles(int keepA, int keepB) {
-  const int low = keepA < keepB ? keepA : keepB;
-  const int high = keepA < keepB ? keepB : keepA;
+// The reaper holds nothing of the launcher's but the standard streams, its status pipe, the
+// lock it was given and its end of the signal relay.
+void CloseInheritedFiles(int keepA, int keepB, int keepC) {
+  int keeps[] = {keepA, keepB, keepC};
+  for (int i = 0; i < 3; ++i) {  // sorted, without allocating
+    for (int j = i + 1; j < 3; ++j) {
+      if (keeps[j] < keeps[i]) {
+        const int t = keeps[i];
+        keeps[i] = keeps[j];
+        keeps[j] = t;
+      }
+    }
+  }
   unsigned from = 3;
-  for (const int keep : {low, high}) {
+  for (const int keep : keeps) {
     if (keep < static_cast<int>(from)) continue;
     if (static_cast<unsigned>(keep) > from) CloseRange(from, static_cast<unsigned>(keep) - 1);
     from = static_cast<unsigned>(keep) + 1;
@@ -137,29 +147,70 @@ struct GameSessions {
   }
 };
 
-// Whether a child of the reaper still runs in one of the game's sessions. Every such
-// process is a child of ours: its ancestors up to us are in the game's sessions too (a
-// new session is only ever made by a process for itself), and when they end it is
-// handed to us. Reads /proc without allocating; when it cannot be read, assumes so.
-bool GameSessionChildLeft(const GameSessions& sessions) {
+// Calls visit for each child of the reaper that runs in one of the game's sessions, until
+// a call returns true; false when none did. Every process of the game's sessions that is
+// not the program's own is a child of ours: its ancestors up to us are in the game's
+// sessions too (a new session is only ever made by a process for itself), and when they
+// end it is handed to us. Reads /proc without allocating; when it cannot be read, true.
+bool VisitGameSessionChildren(const GameSessions& sessions, bool (*visit)(pid_t, void*),
+                              void* context) {
   const int fd = open("/proc/thread-self/children", O_RDONLY | O_CLOEXEC);
   if (fd < 0) return true;
   char buffer[512];
   pid_t pid = 0;
   bool found = false;
+  const auto look = [&](pid_t child) {
+    // getsid gives -1 for one that has just gone.
+    return sessions.Holds(getsid(child)) && visit(child, context);
+  };
   for (ssize_t n = 0; !found && (n = read(fd, buffer, sizeof buffer)) > 0;) {
     for (ssize_t i = 0; i < n && !found; ++i) {
       if (buffer[i] >= '0' && buffer[i] <= '9') {
         pid = pid * 10 + (buffer[i] - '0');
       } else if (pid > 0) {
-        found = sessions.Holds(getsid(pid));  // -1 for one that has just gone
+        found = look(pid);
         pid = 0;
       }
     }
   }
-  if (!found && pid > 0) found = sessions.Holds(getsid(pid));
+  if (!found && pid > 0) found = look(pid);
   close(fd);
   return found;
+}
+
+// Whether a child of the reaper still runs in one of the game's sessions.
+bool GameSessionChildLeft(const GameSessions& sessions) {
+  return VisitGameSessionChildren(
+      sessions, [](pid_t, void*) { return true; }, nullptr);
+}
+
+// What the reaper knows of the game while it waits.
+struct GameWatch {
+  pid_t program = -1;
+  bool programEnded = false;
+  GameSessions sessions;
+};
+
+// What a stop signal passed on to the game needs.
+struct PassingOn {
+  const GameWatch* watch;
+  int signal;
+};
+
+// The game's processes that are ours to tell: the program (also when it has made a session
+// of its own), and the processes left in its sessions whose parents have gone; the program's
+// own children are the program's to tell.
+void PassOnToGame(int signal, void* context) {
+  PassingOn passing{static_cast<const GameWatch*>(context), signal};
+  if (!passing.watch->programEnded) kill(passing.watch->program, signal);
+  VisitGameSessionChildren(
+      passing.watch->sessions,
+      [](pid_t child, void* data) {
+        const auto* on = static_cast<const PassingOn*>(data);
+        if (child != on->watch->program) kill(child, on->signal);
+        return false;
+      },
+      &passing);
 }
 
 // Collects every child that has ended; false once there are no children left at all.
@@ -189,11 +240,15 @@ constexpr int kRechecks =
     static_cast<int>(sizeof kRecheckMilliseconds / sizeof kRecheckMilliseconds[0]);
 
 // Waits, without polling, until the program and every process of its sessions have ended.
-// SIGCHLD is blocked and taken with sigtimedwait, so no end is missed between two looks.
-void AwaitGameEnd(pid_t program, const sigset_t& childSignal) {
-  GameSessions sessions;
-  sessions.started = getsid(0);
-  bool programEnded = false;
+// SIGCHLD is blocked and taken with sigtimedwait, so no end is missed between two looks;
+// the stop signals to pass on to the game are taken in the same wait.
+void AwaitGameEnd(pid_t program, const sigset_t& waitSet, ReaperSignalRelay* relay) {
+  GameWatch watch;
+  watch.program = program;
+  watch.sessions.started = getsid(0);
+  GameSessions& sessions = watch.sessions;
+  bool& programEnded = watch.programEnded;
+  relay->Take(nullptr, PassOnToGame, &watch);  // what came before the game was there
   int recheck = kRechecks;
   for (;;) {
     if (!CollectEnded(program, &sessions, &programEnded)) return;
@@ -205,35 +260,41 @@ void AwaitGameEnd(pid_t program, const sigset_t& childSignal) {
       wait.tv_nsec = (kRecheckMilliseconds[recheck] % 1000) * 1000000L;
       ++recheck;
     }
-    if (sigtimedwait(&childSignal, nullptr, bounded ? &wait : nullptr) == SIGCHLD) recheck = 0;
+    siginfo_t info{};
+    const int got = sigtimedwait(&waitSet, &info, bounded ? &wait : nullptr);
+    if (got == SIGCHLD) {
+      recheck = 0;
+    } else if (got > 0) {
+      relay->Take(&info, PassOnToGame, &watch);
+    }
   }
 }
 
-sigset_t ChildSignal() {
-  sigset_t childSignal;
-  sigemptyset(&childSignal);
-  sigaddset(&childSignal, SIGCHLD);
-  return childSignal;
+// What the reaper blocks from its first steps and takes in its wait: SIGCHLD, so no end of
+// a child can slip past, and the relay's signals, so no stop signal can end it before it
+// takes them (a reaper without a relay takes them and lets the game have its own share).
+sigset_t WaitedSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGCHLD);
+  ReaperSignalRelay::AddSignals(&set);
+  return set;
 }
 
 // The reaper's own state, whatever the program: default handlers, nothing of the
-// launcher's open but keepA and keepB (and the standard streams), a subreaper, SIGCHLD
-// blocked. 0 or the errno of making it a subreaper.
-int SetUpReaper(int keepA, int keepB) {
-  sigset_t emptyMask;
-  sigemptyset(&emptyMask);
-  ResetSignals(emptyMask);
-  CloseInheritedFiles(keepA, keepB);
+// launcher's open but keepA, keepB and keepC (and the standard streams), a subreaper, the
+// waited signals blocked. 0 or the errno of making it a subreaper.
+int SetUpReaper(int keepA, int keepB, int keepC) {
+  ResetSignals(WaitedSignals());
+  CloseInheritedFiles(keepA, keepB, keepC);
   if (prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0) return errno;
-  const sigset_t childSignal = ChildSignal();
-  sigprocmask(SIG_BLOCK, &childSignal, nullptr);  // before the fork: no end can slip past
   return 0;
 }
 
 // The reaper's work once it is set up: the program's start, then its end and its session's.
-[[noreturn]] void StartAndReap(const Prepared& p, int statusFd) {
+[[noreturn]] void StartAndReap(Prepared& p, int statusFd) {
   if (p.lockFd >= 0) WritePidInto(p.lockFd);
-  const sigset_t childSignal = ChildSignal();
+  p.relay.Listen();
   // vfork: the program's process borrows the reaper's memory until its exec instead of
   // copying a launcher-sized address space, which was most of the time from Play to the
   // game. The child only makes system calls on its own copy of the signal table, files and
@@ -247,14 +308,14 @@ int SetUpReaper(int keepA, int keepB) {
     RunProgram(p, statusFd);
   }
   close(statusFd);
-  AwaitGameEnd(program, childSignal);
+  AwaitGameEnd(program, WaitedSignals(), &p.relay);
   // Removed while still held, so nobody can take a lock on a file that is about to go.
   if (p.lockPath != nullptr) unlink(p.lockPath);
   _exit(0);
 }
 
-[[noreturn]] void RunReaper(const Prepared& p, int statusFd) {
-  const int subreaperError = SetUpReaper(statusFd, p.lockFd);
+[[noreturn]] void RunReaper(Prepared& p, int statusFd) {
+  const int subreaperError = SetUpReaper(statusFd, p.lockFd, p.relay.fd());
   if (subreaperError != 0) {
     SendFailure(statusFd, StartStep::kSubreaper, subreaperError);
     _exit(127);
@@ -295,11 +356,10 @@ Prepared Prepare(const ProgramToStart& program) {
              program.workingDirectory.c_str(),
              PointersTo(program.arguments),
              PointersTo(program.environment),
-             {},
              program.signals,
              program.lockFd,
-             program.lockPath.empty() ? nullptr : program.lockPath.c_str()};
-  sigemptyset(&p.emptyMask);
+             program.lockPath.empty() ? nullptr : program.lockPath.c_str(),
+             ReaperSignalRelay(program.relayFd)};
   if (program.arguments.empty()) {
     p.argv.insert(p.argv.begin(), const_cast<char*>(p.executable));
   }
@@ -323,10 +383,10 @@ bool HandToWaitingReaper(const ProgramToStart& program, ReaperStart* start) {
 
 }  // namespace
 
-int SetUpReaperProcess(int statusFd) { return SetUpReaper(statusFd, -1); }
+int SetUpReaperProcess(int statusFd) { return SetUpReaper(statusFd, -1, -1); }
 
 [[noreturn]] void RunSetUpReaperFor(const ProgramToStart& program, int statusFd) {
-  const Prepared p = Prepare(program);
+  Prepared p = Prepare(program);
   StartAndReap(p, statusFd);
 }
 
@@ -338,7 +398,7 @@ int SetUpReaperProcess(int statusFd) { return SetUpReaper(statusFd, -1); }
 ReaperStart StartUnderReaper(const ProgramToStart& program) {
   ReaperStart handed;
   if (HandToWaitingReaper(program, &handed)) return handed;
-  const Prepared p = Prepare(program);
+  Prepared p = Prepare(program);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
     return ReaperStart{-1, StartStep::kPipe, errno};

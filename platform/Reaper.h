@@ -30,6 +30,8 @@ struct ProgramToStart {
   // The reaper writes its pid into the file. -1: none.
   int lockFd = -1;
   std::string lockPath;
+  // The reaper's end of the launcher's stop-signal relay (platform/SignalRelay.h); -1: none.
+  int relayFd = -1;
 };
 
 // The step of a start that failed.

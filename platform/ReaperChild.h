@@ -9,8 +9,8 @@
 namespace platform {
 
 // Sets up the process as a reaper (default signal handlers, only statusFd and the standard
-// streams open, a subreaper, SIGCHLD blocked) before its program is known; 0 or the errno
-// of the step that failed (StartStep::kSubreaper).
+// streams open, a subreaper, SIGCHLD and the stop signals blocked) before its program is
+// known; 0 or the errno of the step that failed (StartStep::kSubreaper).
 int SetUpReaperProcess(int statusFd);
 
 // Then starts program and waits for its end as the reaper StartUnderReaper forks does.

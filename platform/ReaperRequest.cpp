@@ -81,6 +81,7 @@ std::optional<ProgramToStart> DecodeProgram(std::span<const char> bytes) {
     return std::nullopt;
   }
   program.lockFd = -1;
+  program.relayFd = -1;
   return program;
 }
 

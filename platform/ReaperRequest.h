@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
 // A program to start, as bytes: what the launcher hands a reaper that was started before
-// it knew the program (WaitingReaper.h). The lock's descriptor travels beside the bytes.
+// it knew the program (WaitingReaper.h). Its descriptors (the lock, the relay's end) travel
+// beside the bytes.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,10 @@
 
 namespace platform {
 
-// Everything of program but its lock descriptor.
+// Everything of program but its descriptors.
 std::vector<char> EncodeProgram(const ProgramToStart& program);
 
-// The program encoded in bytes (its lockFd -1); nullopt for bytes EncodeProgram did not make.
+// The program encoded in bytes (its descriptors -1); nullopt for bytes EncodeProgram did not make.
 std::optional<ProgramToStart> DecodeProgram(std::span<const char> bytes);
 
 }  // namespace platform

@@ -41,51 +41,99 @@ bool ReadAll(int fd, char* bytes, size_t n) {
   return true;
 }
 
-// The length of the program's bytes, with the lock's descriptor beside it when there is one.
-bool SendHeader(int fd, uint32_t length, int lockFd) {
-  iovec part{&length, sizeof length};
+// What comes first on the socket: the length of the program's bytes and which of the
+// program's descriptors travel beside it, in this order.
+struct RequestHeader {
+  uint32_t length;
+  uint32_t descriptors;
+};
+constexpr uint32_t kLockBeside = 1;
+constexpr uint32_t kRelayBeside = 2;
+constexpr int kMostBeside = 2;
+
+// The descriptors that came beside a request, -1 for none.
+struct Beside {
+  int lockFd = -1;
+  int relayFd = -1;
+};
+
+bool SendHeader(int fd, uint32_t length, const ProgramToStart& program) {
+  RequestHeader header{length, 0};
+  int beside[kMostBeside];
+  int count = 0;
+  if (program.lockFd >= 0) {
+    header.descriptors |= kLockBeside;
+    beside[count++] = program.lockFd;
+  }
+  if (program.relayFd >= 0) {
+    header.descriptors |= kRelayBeside;
+    beside[count++] = program.relayFd;
+  }
+  iovec part{&header, sizeof header};
   msghdr message{};
   message.msg_iov = &part;
   message.msg_iovlen = 1;
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-  if (lockFd >= 0) {
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof beside)] = {};
+  if (count > 0) {
     message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(header), &lockFd, sizeof lockFd);
+    message.msg_controllen = CMSG_SPACE(count * sizeof(int));
+    cmsghdr* cmsg = CMSG_FIRSTHDR(&message);
+    cmsg->cmsg_level = SOL_SOCKET;
+    cmsg->cmsg_type = SCM_RIGHTS;
+    cmsg->cmsg_len = CMSG_LEN(count * sizeof(int));
+    std::memcpy(CMSG_DATA(cmsg), beside, count * sizeof(int));
   }
   for (;;) {
     const ssize_t sent = sendmsg(fd, &message, MSG_NOSIGNAL);
     if (sent < 0 && errno == EINTR) continue;
-    return sent == static_cast<ssize_t>(sizeof length);
+    return sent == static_cast<ssize_t>(sizeof header);
   }
 }
 
-// 0: the launcher closed its end; -1: nothing usable came.
-int ReceiveHeader(int fd, uint32_t* length, int* lockFd) {
-  *lockFd = -1;
-  iovec part{length, sizeof *length};
+// 0: the launcher closed its end; -1: nothing usable came (the descriptors that came are
+// closed); 1: the header, and in beside its descriptors.
+int ReceiveHeader(int fd, uint32_t* length, Beside* beside) {
+  RequestHeader header{};
+  iovec part{&header, sizeof header};
   msghdr message{};
   message.msg_iov = &part;
   message.msg_iovlen = 1;
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+  alignas(cmsghdr) char control[CMSG_SPACE(kMostBeside * sizeof(int))] = {};
   message.msg_control = control;
   message.msg_controllen = sizeof control;
   ssize_t got = 0;
   do {
-    // Close-on-exec: the program and its helpers never hold the lock.
+    // Close-on-exec: the program and its helpers never hold the lock or the relay.
     got = recvmsg(fd, &message, MSG_CMSG_CLOEXEC | MSG_WAITALL);
   } while (got < 0 && errno == EINTR);
+  int fds[kMostBeside];
+  int count = 0;
   for (cmsghdr* h = CMSG_FIRSTHDR(&message); h != nullptr; h = CMSG_NXTHDR(&message, h)) {
-    if (h->cmsg_level == SOL_SOCKET && h->cmsg_type == SCM_RIGHTS) {
-      std::memcpy(lockFd, CMSG_DATA(h), sizeof *lockFd);
+    if (h->cmsg_level != SOL_SOCKET || h->cmsg_type != SCM_RIGHTS) continue;
+    const size_t n = (h->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+    for (size_t i = 0; i < n; ++i) {
+      int one = -1;
+      std::memcpy(&one, CMSG_DATA(h) + i * sizeof(int), sizeof one);
+      if (count < kMostBeside) {
+        fds[count++] = one;
+      } else {
+        close(one);
+      }
     }
   }
   if (got == 0) return 0;
-  return got == static_cast<ssize_t>(sizeof *length) ? 1 : -1;
+  const int promised = ((header.descriptors & kLockBeside) != 0 ? 1 : 0) +
+                       ((header.descriptors & kRelayBeside) != 0 ? 1 : 0);
+  if (got != static_cast<ssize_t>(sizeof header) || promised != count ||
+      (message.msg_flags & MSG_CTRUNC) != 0) {
+    for (int i = 0; i < count; ++i) close(fds[i]);
+    return -1;
+  }
+  int next = 0;
+  if ((header.descriptors & kLockBeside) != 0) beside->lockFd = fds[next++];
+  if ((header.descriptors & kRelayBeside) != 0) beside->relayFd = fds[next++];
+  *length = header.length;
+  return 1;
 }
 
 // The program's bytes are the launcher's own: a bound keeps a broken one from eating memory.
@@ -120,7 +168,7 @@ std::optional<WaitingReaper> TakeWaitingReaper() {
 
 bool SendProgram(const WaitingReaper& reaper, const ProgramToStart& program) {
   const std::vector<char> bytes = EncodeProgram(program);
-  return SendHeader(reaper.socket, static_cast<uint32_t>(bytes.size()), program.lockFd) &&
+  return SendHeader(reaper.socket, static_cast<uint32_t>(bytes.size()), program) &&
          WriteAll(reaper.socket, bytes.data(), bytes.size());
 }
 
@@ -136,8 +184,8 @@ void DismissWaitingReaper() {
   // What does not depend on the program is done while waiting, off the player's Play.
   const int subreaperError = SetUpReaperProcess(socket);
   uint32_t length = 0;
-  int lockFd = -1;
-  const int header = ReceiveHeader(socket, &length, &lockFd);
+  Beside beside;
+  const int header = ReceiveHeader(socket, &length, &beside);
   if (header == 0) _exit(0);  // no game this run
   std::vector<char> bytes;
   std::optional<ProgramToStart> program;
@@ -147,7 +195,8 @@ void DismissWaitingReaper() {
   }
   if (!program) FailReaperStart(socket, StartStep::kForkReaper, EPROTO);
   if (subreaperError != 0) FailReaperStart(socket, StartStep::kSubreaper, subreaperError);
-  program->lockFd = lockFd;
+  program->lockFd = beside.lockFd;
+  program->relayFd = beside.relayFd;
   RunSetUpReaperFor(*program, socket);
 }
 

@@ -28,7 +28,8 @@ struct WaitingReaper {
 // The waiting reaper, handed over once; nullopt when none waits.
 std::optional<WaitingReaper> TakeWaitingReaper();
 
-// Hands reaper the program (and a copy of its lock); false when it could not be sent.
+// Hands reaper the program (and copies of its lock and its end of the stop-signal relay);
+// false when it could not be sent.
 bool SendProgram(const WaitingReaper& reaper, const ProgramToStart& program);
 
 // Ends a reaper that waits still, no program handed to it, and collects it.

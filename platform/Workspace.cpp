@@ -14,6 +14,7 @@
 #include "platform/GameLock.h"
 #include "platform/LauncherEnvironment.h"
 #include "platform/Reaper.h"
+#include "platform/SignalRelay.h"
 #include "platform/TextCodec.h"
 #include "platform/WindowActivation.h"
 
@@ -24,11 +25,14 @@ namespace {
 struct RunningApplication {
   Workspace* workspace;
   TerminationNotice notice;
+  std::unique_ptr<StopSignalRelay> relay =
+      nullptr;  // while the game runs: stop signals go on to it
 };
 
 void OnReaperEnded(GPid pid, gint /*status*/, gpointer data) {
   g_spawn_close_pid(pid);
-  const auto* running = static_cast<const RunningApplication*>(data);
+  auto* running = static_cast<RunningApplication*>(data);
+  running->relay.reset();  // the game is over: a stop signal from now on is ours alone
   running->workspace->PostTermination(running->notice);
 }
 
@@ -92,14 +96,17 @@ bool Workspace::LaunchApplication(const std::string& path, std::string* error) {
     return true;
   }
   const bool locked = lock.state == GameLock::State::kTaken;
+  running->relay = std::make_unique<StopSignalRelay>();
   const ProgramToStart program{app->executable,
                                app->workingDirectory,
                                {app->executable},
                                EnvironmentForChildren(),
                                SignalsForChildren(),
                                locked ? lock.fd.get() : -1,
-                               locked ? lock.path : std::string()};
+                               locked ? lock.path : std::string(),
+                               running->relay->ReaperEnd()};
   const ReaperStart start = StartUnderReaper(program);
+  running->relay->Started();
   if (!start.Started()) {
     if (locked) unlink(lock.path.c_str());  // still ours: nothing runs
     const std::string subject =

@@ -8,6 +8,8 @@
 //                                     printing "stored <n>" after each, until killed (or
 //                                     COUNT are stored; exit 1 at the first that is not).
 //   fault_prefs_driver store NAME     stores NAME once; exit 1 when it could not be stored.
+//   fault_prefs_driver where          prints "preferences <file>" and "runtime <folder>", the
+//                                     places the launcher would use ("" for none).
 //   fault_prefs_driver list           loads the preference file with GKeyFile; exit 3 when
 //                                     it does not parse, else one line per product name
 //                                     that counts as subscribed.
@@ -22,6 +24,7 @@
 #include "platform/Preferences.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
+#include "platform/UserFolders.h"
 #include "product/Vur.h"
 
 namespace {
@@ -91,6 +94,12 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "list") == 0) {
     return List();
   }
-  std::fputs("usage: fault_prefs_driver write PREFIX [COUNT] | store NAME | list\n", stderr);
+  if (argc == 2 && std::strcmp(argv[1], "where") == 0) {
+    std::printf("preferences %s\nruntime %s\n", platform::PreferencesPath().c_str(),
+                platform::UserRuntimeFolder().c_str());
+    return 0;
+  }
+  std::fputs("usage: fault_prefs_driver write PREFIX [COUNT] | store NAME | list | where\n",
+             stderr);
   return 2;
 }

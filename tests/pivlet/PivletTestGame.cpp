@@ -7,6 +7,7 @@
 // sent only after the X server has carried out what the command did, so a test can wait on it.
 //
 //   init ID PATH   InitializeCursor(ID, PATH)        -> "done init"
+//   initnull ID    InitializeCursor(ID, NULL)        -> "done init"
 //   set ID         SetCurrentCursor(ID)              -> "done set"
 //   reload ID N PATH   N times InitializeCursor(ID, PATH) then SetCurrentCursor(ID)
 //                                                    -> "done reload"
@@ -237,6 +238,9 @@ void RunCommand(const std::string& line) {
     std::string path;
     std::getline(words >> std::ws, path);
     g_game.initializeCursor(static_cast<int32_t>(*number), path.c_str());
+    Finish("done init");
+  } else if (verb == "initnull" && g_game.initializeCursor != nullptr) {
+    g_game.initializeCursor(static_cast<int32_t>(*number), nullptr);
     Finish("done init");
   } else if (verb == "reload" && g_game.initializeCursor != nullptr) {
     int64_t count = 0;

@@ -93,3 +93,42 @@ def png_entry_file(picture):
     later, compressed form)."""
     entry = struct.pack("<BBBBHHII", 0, 0, 0, 0, 1, 1, len(picture), 6 + 16)
     return struct.pack("<HHH", 0, 2, 1) + entry + picture
+
+
+def patched(data, at, fmt, *values):
+    """data with the little-endian values of struct format fmt written at offset at."""
+    field = struct.pack("<" + fmt, *values)
+    return data[:at] + field + data[at + len(field):]
+
+
+# Where the fields of a one-image file written by icon_file_bytes are.
+COUNT_AT = 4        # the directory's image count
+ENTRY_LENGTH_AT = 14  # the entry's block length, then its offset
+BITMAP_AT = 22      # the block's bitmap header: size, width, height, planes, bits, ..., colours
+
+
+def damaged_cursors(good):
+    """Files made from a whole one-image 32 x 32 cursor, each damaged in one way, with words
+    the refusal must hold: (what, bytes, words)."""
+    b = BITMAP_AT
+    return [
+        ("cut at 100 bytes", good[:100], "cut short"),
+        ("cut in half", good[:len(good) // 2], "cut short"),
+        ("cut inside its directory", good[:20], "cut short"),
+        ("a directory of 1000 images in a file that holds one",
+         patched(good, COUNT_AT, "H", 1000), "directory of 1000 entries"),
+        ("no image in the directory", patched(good, COUNT_AT, "H", 0), "holds no image"),
+        ("the image placed inside the directory", patched(good, ENTRY_LENGTH_AT + 4, "I", 6),
+         "not a block after the directory"),
+        ("a block length past the end", patched(good, ENTRY_LENGTH_AT, "I", 0xFFFFFFF0),
+         "cut short"),
+        ("a negative bitmap height", patched(good, b + 8, "i", -2 * SIZE), "high"),
+        ("a negative bitmap width", patched(good, b + 4, "i", -SIZE), "wide"),
+        ("a bitmap header size of 0xFFFFFFFF", patched(good, b, "I", 0xFFFFFFFF),
+         "header gives its own size"),
+        ("a palette count of 0xFFFFFFFF at 8 bits",
+         patched(patched(good, b + 14, "H", 8), b + 32, "I", 0xFFFFFFFF), "palette count"),
+        ("a bit count of 7", patched(good, b + 14, "H", 7), "7 bits"),
+        ("the mask cut off, the directory told so",
+         patched(good[:-64], ENTRY_LENGTH_AT, "I", len(good) - 64 - 22), "needs"),
+    ]

@@ -354,6 +354,36 @@ class FileTests(CursorTestCase):
         self.assertEqual(game.quit(), 0)
         self.assertEqual(game.stderr_lines().count(LOG_LINE), 1 + 2 * len(cases))
 
+    def test_damaged_cursor_files_are_refused_with_one_line_and_the_slot_keeps_its_cursor(self):
+        # Once the loader made a cursor of what it found and left the rest transparent: the
+        # pointer vanished in the game, and nothing said why.
+        with open(self.path("a.cur"), "rb") as f:
+            good = f.read()
+        cases = curfiles.damaged_cursors(good)
+        game = self.start_game()
+        self.default_cursor(game)
+        game.init(0, self.path("a.cur"))
+        game.set(0)
+        for index, (what, data, _) in enumerate(cases):
+            with self.subTest(what):
+                game.init(0, self.write("damaged%d.cur" % index, data))
+                game.set(0)
+                self.assert_cursor(reading_of(A), what + ": the slot keeps its cursor")
+        # No name at all is said in words too.
+        game.init(0, "")
+        game.command("initnull 0", "done init")
+        game.set(0)
+        self.assert_cursor(reading_of(A), "no file named: the slot keeps its cursor")
+        self.assertEqual(game.quit(), 0)
+        refusals = [l for l in game.stderr_lines() if l.startswith("Pivlet: ")]
+        self.assertEqual(len(refusals), len(cases) + 2, refusals)
+        for index, ((what, _, words), line) in enumerate(zip(cases, refusals)):
+            self.assertTrue(line.startswith("Pivlet: cursor file %s " % self.path("damaged%d.cur" % index)),
+                            (what, line))
+            self.assertIn(words, line, what)
+            self.assertTrue(line.endswith("; slot 0 keeps what it held"), (what, line))
+        self.assertEqual(refusals[-2:], ["Pivlet: no cursor file named; slot 0 keeps what it held"] * 2)
+
     def test_pictures_too_large_for_a_cursor_are_refused_before_decoding(self):
         # A few kilobytes that decode to gigabytes once took the game down; the format's own
         # limit is 256 x 256, and only that format is read.

@@ -135,6 +135,7 @@ TEST(ReaperRequest, TheProgramSurvivesTheTripAndCutBytesAreRefused) {
   program.environment.push_back("EMPTY=");
   program.lockPath = "/tmp/lock path";
   program.lockFd = 7;
+  program.relayFd = 8;
   const std::vector<char> bytes = platform::EncodeProgram(program);
   const std::optional<platform::ProgramToStart> back = platform::DecodeProgram(bytes);
   ASSERT_TRUE(back.has_value());
@@ -143,7 +144,8 @@ TEST(ReaperRequest, TheProgramSurvivesTheTripAndCutBytesAreRefused) {
   EXPECT_EQ(back->arguments, program.arguments);
   EXPECT_EQ(back->environment, program.environment);
   EXPECT_EQ(back->lockPath, program.lockPath);
-  EXPECT_EQ(back->lockFd, -1);  // a descriptor travels beside the bytes
+  EXPECT_EQ(back->lockFd, -1);  // descriptors travel beside the bytes
+  EXPECT_EQ(back->relayFd, -1);
   EXPECT_EQ(std::memcmp(&back->signals, &program.signals, sizeof program.signals), 0);
   for (size_t cut = 0; cut < bytes.size(); ++cut) {
     EXPECT_FALSE(platform::DecodeProgram({bytes.data(), cut}).has_value()) << cut;
