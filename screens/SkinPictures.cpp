@@ -33,8 +33,10 @@ BitmapRect SourceOf(const Copy& c) { return {c.xSource, c.ySource, c.width, c.he
 // badge a subscription copies into it, the highlights, and the tell-a-friend dialog's
 // button pieces in both looks.
 std::vector<BitmapRect> DrawnPieces() {
-  std::vector<BitmapRect> kept = {{0, 0, kWidth, kBandHeight}, SourceOf(kBadge),
-                                  SourceOf(kPlayHigh),         SourceOf(kLinkHigh),
+  std::vector<BitmapRect> kept = {{0, 0, kWidth, kBandHeight},
+                                  SourceOf(kBadge),
+                                  SourceOf(kPlayHigh),
+                                  SourceOf(kLinkHigh),
                                   SourceOf(kPanelButtonHigh)};
   auto both = [&kept](const ButtonPiece& p) {
     kept.push_back({p.xNormal, p.yNormal, p.width, p.height});

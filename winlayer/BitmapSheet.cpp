@@ -17,7 +17,6 @@ namespace {
 constexpr int kRim = 2;
 constexpr int kOpenBelow = 1 << 20;
 
-
 struct Placed {
   BitmapRect where;  // in the picture
   int dx;            // picture to sheet
@@ -42,7 +41,8 @@ BitmapRect WithRim(const BitmapRect& r) {
 }  // namespace
 
 bool PlaceInSheet(cairo_surface_t* surface, int* x, int* y, int width, int height) {
-  const auto* map = static_cast<const SheetMap*>(cairo_surface_get_user_data(surface, &kSheetMapKey));
+  const auto* map =
+      static_cast<const SheetMap*>(cairo_surface_get_user_data(surface, &kSheetMapKey));
   if (map == nullptr) return true;
   for (const Placed& p : *map) {
     if (Holds(p.where, *x, *y, width, height)) {
@@ -59,16 +59,15 @@ CGContextRef KeepBitmapRects(CGContextRef picture, std::span<const BitmapRect> k
   cairo_surface_t* source = cairo_get_target(picture);
   cairo_surface_flush(source);
   auto map = std::make_unique<SheetMap>();
-  // The first rectangle in place; the others, tallest first, in rows below it, each with its rim.
+  // The first rectangle in place; the others, tallest first, below it, each with its rim.
   std::vector<BitmapRect> others;
   for (size_t i = 0; i < kept.size(); ++i) {
     const BitmapRect& r = kept[i];
     if (r.width <= 0 || r.height <= 0) continue;
-    const bool inEarlier = std::any_of(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
-                                       [&r](const BitmapRect& k) {
-                                         return k.width > 0 && k.height > 0 &&
-                                                Holds(k, r.x, r.y, r.width, r.height);
-                                       });
+    const bool inEarlier = std::any_of(
+        kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i), [&r](const BitmapRect& k) {
+          return k.width > 0 && k.height > 0 && Holds(k, r.x, r.y, r.width, r.height);
+        });
     if (inEarlier) continue;
     if (map->empty()) {
       map->push_back({r, 0, 0});

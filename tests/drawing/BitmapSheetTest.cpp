@@ -30,8 +30,8 @@ constexpr int kHeight = 200;
 // The first one stays in place; pieces at the picture's edges and corner, one inside
 // another, two side by side.
 const std::vector<BitmapRect> kKept = {
-    {0, 0, 300, 50},  {10, 60, 80, 30}, {280, 150, 20, 50}, {0, 170, 40, 30},
-    {20, 65, 10, 10}, {100, 60, 30, 20}, {130, 60, 30, 20}, {150, 120, 70, 40},
+    {0, 0, 300, 50},  {10, 60, 80, 30},  {280, 150, 20, 50}, {0, 170, 40, 30},
+    {20, 65, 10, 10}, {100, 60, 30, 20}, {130, 60, 30, 20},  {150, 120, 70, 40},
 };
 
 BitmapHolder Picture() {
@@ -42,7 +42,8 @@ BitmapHolder Picture() {
 
 // rect copied from source onto a marked target of that size at scale.
 std::vector<uint32_t> Drawn(CGContextRef source, const BitmapRect& r, double scale) {
-  const int w = static_cast<int>(r.width * scale + 0.999), h = static_cast<int>(r.height * scale + 0.999);
+  const int w = static_cast<int>(r.width * scale + 0.999),
+            h = static_cast<int>(r.height * scale + 0.999);
   BitmapHolder target(CreateBitmap(w, h));
   FillWith(target.get(), [](int, int) { return 0xFF204060u; });
   cairo_surface_set_device_scale(cairo_get_target(target.get()), scale, scale);
