@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/UniqueHandle.h"
+#include "winlayer/Bitmap.h"
 #include "winlayer/TextWarmUp.h"
 #include "winlayer/WinTypes.h"
 
@@ -48,7 +49,8 @@ class SkinPictureLoad {
   SkinPictureLoad& operator=(const SkinPictureLoad&) = delete;
 
   // Waits for the worker and hands out the two bitmaps (null where a picture is absent or
-  // does not decode); the caller owns them.
+  // does not decode): the upper picture, and the lower one's band with its fixed pictures
+  // copied in plus the pieces drawn from it later (KeepBitmapRects); the caller owns them.
   void Finish(CGContextRef* upper, CGContextRef* lower);
 
  private:
@@ -59,7 +61,7 @@ class SkinPictureLoad {
   const std::vector<FirstText> m_texts;
   winlayer::TextWarmUp m_warmUp;  // made on the main thread, before the worker
   platform::CairoSurface m_upper;
-  platform::CairoSurface m_lower;
+  BitmapHolder m_lower;  // the band composed, and only the pieces drawn from it after
   std::thread m_worker;
 };
 
@@ -68,8 +70,8 @@ class SkinPictureLoad {
 void DecodeSkinPictures(const MemBuffer& buffer, const PictureRanges& ranges, CGContextRef* upper,
                         CGContextRef* lower);
 
-// Composes the band in place in g_hBmpDc: the left banner, the link button and the panel,
-// then the subscribed badge over the panel when subscribed.
+// Finishes the band in g_hBmpDc, whose fixed pictures (the left banner, the link button and
+// the panel) the load copied in: the subscribed badge over the panel when subscribed.
 void ComposeBand(bool subscribed);
 
 }  // namespace screen

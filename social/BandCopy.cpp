@@ -7,8 +7,10 @@
 
 namespace screen {
 
-void CopyInBand(const Copy& c) {
-  BitBlt(g_hBmpDc, c.x, c.y, c.width, c.height, g_hBmpDc, c.xSource, c.ySource, 0);
+void CopyWithin(CGContextRef sheet, const Copy& c) {
+  BitBlt(sheet, c.x, c.y, c.width, c.height, sheet, c.xSource, c.ySource, 0);
 }
+
+void CopyInBand(const Copy& c) { CopyWithin(g_hBmpDc, c); }
 
 }  // namespace screen

@@ -4,6 +4,8 @@
 // both the start screen and the subscription make: the "subscribed" badge onto the panel.
 #pragma once
 
+#include "winlayer/WinTypes.h"
+
 namespace screen {
 
 struct Copy {
@@ -17,6 +19,9 @@ struct Copy {
 
 // The badge lies below the band in the same picture; the band is what the screen shows.
 inline constexpr Copy kBadge = {0, 153, 460, 6, 221, 85};
+
+// Copies c within the bitmap sheet (from its source to its target there).
+void CopyWithin(CGContextRef sheet, const Copy& c);
 
 // Copies c within the lower skin picture g_hBmpDc (from its source to its target there);
 // nothing without the picture.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/UniqueHandle.h"
 #include "winlayer/WinTypes.h"
@@ -29,6 +30,24 @@ CGContextRef AdoptBitmapSurface(platform::CairoSurface surface);
 // A new fully transparent surface of width x height pixels; null when either is not
 // positive or the surface cannot be made.
 CGContextRef CreateBitmap(int width, int height);
+
+// A rectangle of a bitmap, in its pixels.
+struct BitmapRect {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+// A new bitmap holding only the kept rectangles of picture, packed together, each with a
+// rim of its neighbours; BitBlt from it and into it takes the picture's own coordinates and
+// draws the picture's pixels at every whole scale (at a fractional one, which the toolkit
+// gives no window, the filter's rounding follows where a piece lies: a channel may differ
+// by a few steps).
+// The first rectangle stays where it was (so copies into it land in place); a copy from or
+// into a rectangle not kept draws nothing. Null for a null picture or when the bitmap
+// cannot be made.
+CGContextRef KeepBitmapRects(CGContextRef picture, std::span<const BitmapRect> kept);
 
 // Frees a surface and its pixels; null is allowed.
 void ReleaseBitmap(CGContextRef bitmap);

@@ -7,11 +7,17 @@
 #include <cmath>
 
 #include "winlayer/Bitmap.h"
+#include "winlayer/BitmapSheet.h"
 
 int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRef source, int xSrc,
            int ySrc, unsigned long /*rop*/) {
   if (target == nullptr || source == nullptr || width <= 0 || height <= 0) return 1;
   cairo_surface_t* picture = cairo_get_target(source);
+  // A sheet of kept pieces (KeepBitmapRects) holds them elsewhere than the picture did.
+  if (!PlaceInSheet(picture, &xSrc, &ySrc, width, height) ||
+      !PlaceInSheet(cairo_get_target(target), &x, &y, width, height)) {
+    return 1;
+  }
   cairo_surface_flush(picture);
   cairo_save(target);
   cairo_new_path(target);
