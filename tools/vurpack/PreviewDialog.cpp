@@ -8,6 +8,7 @@
 #include "social/TellAFriendLayout.h"
 #include "tools/vurpack/PreviewLikeness.h"
 #include "tools/vurpack/PreviewText.h"
+#include "winlayer/EditControl.h"
 
 namespace vurpack {
 namespace {
@@ -80,10 +81,9 @@ void DrawDialogWhole(cairo_t* cr, const DialogLikeness& dialog,
   cairo_rectangle(cr, 0, 0, taf::kWidth, taf::kHeight);
   cairo_clip(cr);
   paintContent(cr);
-  // The fields as the launcher styles them: white, a grey line round, empty.
+  // The fields in the launcher's own resting look of an empty field.
   for (const FieldLikeness& f : dialog.fields) {
-    FillRgb(cr, 0x7a7a7a, f.x, f.y, f.width, f.height);
-    FillRgb(cr, 0xffffff, f.x + 1, f.y + 1, f.width - 2, f.height - 2);
+    winlayer::DrawEmptyEditControl(cr, {f.x, f.y, f.width, f.height}, false);
   }
   cairo_restore(cr);
 }
