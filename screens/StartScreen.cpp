@@ -25,6 +25,7 @@
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Text.h"
+#include "winlayer/UploadReuse.h"
 #include "winlayer/Window.h"
 #include "winlayer/WindowShow.h"
 
@@ -42,6 +43,8 @@ void PaintCopy(CGContextRef target, const screen::Copy& c) {
 int Paint(CGContextRef target) {
   if (target == nullptr) return 0;
   BitBlt(target, 0, 0, screen::kWidth, screen::kUpperHeight, g_hGameBmpDc, 0, 0, 0);
+  // The band then goes to the display through the upper picture's shared memory (-400 KiB).
+  winlayer::ReuseUploadMemory(target);
   BitBlt(target, 0, screen::kBandTop, screen::kWidth, screen::kBandHeight, g_hBmpDc, 0, 0, 0);
   if (g_ButtonHi) PaintCopy(target, screen::kPlayHigh);
   g_TextAlign = 2;
