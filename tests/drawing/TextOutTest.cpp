@@ -8,10 +8,10 @@
 #include <pango/pangocairo.h>
 
 #include "PixelTools.h"
-#include "winlayer/Text.h"
-#include "winlayer/TextBound.h"
-#include "winlayer/TextLayout.h"
-#include "winlayer/TextStyle.h"
+#include "draw/Text.h"
+#include "draw/TextBound.h"
+#include "draw/TextLayout.h"
+#include "draw/TextStyle.h"
 
 using namespace drawtest;
 
