@@ -5,8 +5,5 @@
 
 #include "winlayer/WinTypes.h"
 
-// Paints background, labels and the three buttons in their current looks.
-void PaintTellAFriend(CGContextRef target);
-
 // Reads the four fields, checks them, sends the request and reports how it went.
 void SendTellAFriend(WindowRef dialog);
