@@ -99,3 +99,5 @@ bool ShowVurWindow(Vur* vur) {
 }
 
 void FinishVurWindow() { DestroyVurWindow(); }
+
+bool VurWindowHasDisplay() { return winlayer::HasDisplay(); }
