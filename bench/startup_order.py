@@ -5,10 +5,14 @@ launcher that run up to the start screen's first frame, as a linker fragment.
 
 The demo bundle's launcher runs under callgrind on a private Xvfb; at its first paint
 callgrind is told to dump, and every function of the launcher's own file in the dump (all
-threads) is listed. Usage: startup_order.py BUILD_DIR FRAGMENT
+threads) is listed. Each build tree given is run (its launcher built without the order);
+the fragment lists the functions any of them ran, so one list serves both the test
+compiler's build and the portable one's, whose inlining and clone names differ.
+Usage: startup_order.py FRAGMENT BUILD_DIR...
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -71,8 +75,8 @@ def sections_of(name):
     return [prefix + base for base in sorted(bases) for prefix in (".text.", ".text.startup.")]
 
 
-def main():
-    build, fragment = sys.argv[1], sys.argv[2]
+def run_to_first_frame(build):
+    """The launcher's functions that build's demo launcher ran up to its first paint."""
     vur = os.path.realpath(os.path.join(build, "demo", "Demo", "Contents", "MacOS", "vur"))
     work = tempfile.mkdtemp(prefix="vur-startup-order-")
     dump = os.path.join(work, "callgrind.out")
@@ -89,11 +93,22 @@ def main():
         finally:
             program.end()
     names = functions_run(dump + ".1", vur)
+    shutil.rmtree(work, ignore_errors=True)
+    return names
+
+
+def main():
+    fragment, builds = sys.argv[1], sys.argv[2:]
+    names = set()
+    for build in builds:
+        ran = run_to_first_frame(build)
+        print("%s: %d functions" % (build, len(ran)))
+        names.update(ran)
     with open(fragment, "w") as f:
         f.write(HEADER)
         # libgcc's processor check runs before main; its file has one section for all of it.
         f.write("    *libgcc.a:cpuinfo.o(.text)\n")
-        for name in names:
+        for name in sorted(names):
             f.write("    *(%s)\n" % " ".join(sections_of(name)))
         f.write(FOOTER)
     print("%s: %d functions" % (fragment, len(names)))
