@@ -7,6 +7,7 @@
 
 #include <gtk/gtk.h>
 
+#include "platform/CairoSave.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
 #include "winlayer/AccessibleView.h"
@@ -51,12 +52,11 @@ void Fill(cairo_t* cr, unsigned rgb, int x, int y, int width, int height) {
 
 void DrawEmptyEditControl(CGContextRef target, const ControlFrame& frame, bool focused) {
   if (target == nullptr || frame.width < 2 || frame.height < 2) return;
-  cairo_save(target);
+  const platform::CairoSaved saved(target);
   cairo_set_antialias(target, CAIRO_ANTIALIAS_NONE);
   Fill(target, focused ? kFocusBorder : kBorder, frame.x, frame.y, frame.width, frame.height);
   Fill(target, kGround, frame.x + 1, frame.y + 1, frame.width - 2, frame.height - 2);
   if (focused) Fill(target, kCaret, frame.x + kCaretLeft, frame.y + kCaretTop, 1, kCaretHeight);
-  cairo_restore(target);
 }
 
 void InstallEditStyle() {

@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include "platform/CairoSave.h"
 #include "platform/TextCodec.h"
 #include "winlayer/AccessibleView.h"
 #include "winlayer/ColourChannels.h"
@@ -174,7 +175,7 @@ void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long light, u
   const FocusItem* item = Focused(window);
   if (item == nullptr) return;
   const cairo_rectangle_int_t r = Outline(window, *item);
-  cairo_save(target);
+  const platform::CairoSaved saved(target);
   cairo_set_antialias(target, CAIRO_ANTIALIAS_NONE);
   // Outer line first, then the inner one inside it: each one pixel wide.
   for (int line = 0; line < kRingWidth; ++line) {
@@ -187,7 +188,6 @@ void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long light, u
     cairo_rectangle(target, r.x + r.width + d - 1, r.y - d + 1, 1, r.height + 2 * d - 2);  // right
     cairo_fill(target);
   }
-  cairo_restore(target);
 }
 
 bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state) {
