@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "launcher/EventController.h"
-#include "launcher/LineReader.h"
 #include "launcher/StartRefusal.h"
 #include "platform/BundlePath.h"
 #include "platform/DiagnosticText.h"
@@ -20,6 +19,7 @@
 #include "platform/TextCodec.h"
 #include "platform/WaitingReaper.h"
 #include "platform/Workspace.h"
+#include "product/LineReader.h"
 #include "product/StartScreenHook.h"
 #include "product/Vur.h"
 #include "screens/ShowVurWindow.h"

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "product/AccessibleName.h"
 #include "product/Vur.h"
+#include "screens/ScreenGlobals.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SignupEditBox.h"
-#include "social/AccessibleName.h"
-#include "social/ScreenGlobals.h"
 #include "winlayer/FocusKeys.h"
 
 namespace screen {

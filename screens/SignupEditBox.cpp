@@ -3,9 +3,9 @@
 #include "screens/SignupEditBox.h"
 
 #include "screens/ScreenFocus.h"
+#include "screens/ScreenGlobals.h"
 #include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
-#include "social/ScreenGlobals.h"
 #include "winlayer/ApplicationLoop.h"
 #include "winlayer/EditControl.h"
 #include "winlayer/FocusKeys.h"

@@ -5,12 +5,12 @@
 #include <span>
 #include <utility>
 
+#include "draw/Bitmap.h"
 #include "platform/PictureDecoder.h"
 #include "product/MemBuffer.h"
+#include "screens/BandCopy.h"
 #include "screens/ScreenLayout.h"
-#include "social/BandCopy.h"
-#include "social/TellAFriendLayout.h"
-#include "winlayer/Bitmap.h"
+#include "screens/TellAFriendLayout.h"
 
 namespace screen {
 namespace {

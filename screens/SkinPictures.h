@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "draw/Bitmap.h"
 #include "platform/UniqueHandle.h"
-#include "winlayer/Bitmap.h"
 #include "winlayer/TextWarmUp.h"
 #include "winlayer/WinTypes.h"
 

@@ -8,10 +8,10 @@
 
 #include <cairo.h>
 
+#include "draw/ColourChannels.h"
 #include "platform/CairoSave.h"
 #include "platform/TextCodec.h"
 #include "winlayer/AccessibleView.h"
-#include "winlayer/ColourChannels.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Window.h"
 

@@ -6,12 +6,12 @@
 
 #include <gtk/gtk.h>
 
+#include "draw/TextBound.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
 #include "winlayer/DialogLoop.h"
 #include "winlayer/ModalWindowHints.h"
 #include "winlayer/StopIcon.h"
-#include "winlayer/TextBound.h"
 #include "winlayer/Window.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "draw/TextBound.h"
+#include "draw/TextLayout.h"
 #include "platform/UniqueHandle.h"
-#include "winlayer/TextBound.h"
-#include "winlayer/TextLayout.h"
 
 namespace winlayer {
 

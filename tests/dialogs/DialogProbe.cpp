@@ -19,15 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "draw/Bitmap.h"
+#include "draw/Text.h"
+#include "draw/TextStyle.h"
 #include "platform/TextCodec.h"
-#include "social/ButtonSheet.h"
-#include "winlayer/Bitmap.h"
+#include "screens/ButtonSheet.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
-#include "winlayer/Text.h"
-#include "winlayer/TextStyle.h"
 
 CGContextRef g_hBmpDc = nullptr;  // the skin: picture and button sheet at once
 

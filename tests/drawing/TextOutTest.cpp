@@ -8,11 +8,11 @@
 #include <pango/pangocairo.h>
 
 #include "PixelTools.h"
+#include "draw/Text.h"
+#include "draw/TextBound.h"
+#include "draw/TextLayout.h"
+#include "draw/TextStyle.h"
 #include "platform/ScopedValue.h"
-#include "winlayer/Text.h"
-#include "winlayer/TextBound.h"
-#include "winlayer/TextLayout.h"
-#include "winlayer/TextStyle.h"
 
 using namespace drawtest;
 

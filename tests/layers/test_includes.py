@@ -11,18 +11,18 @@ import tempfile
 import unittest
 
 # Which folders each production folder may include. The arrows point one way:
-# launcher -> product -> winlayer -> platform; screens -> social -> winlayer. social reads
-# the settings object (product), the launcher's entry hands the screen to product. The tool
-# reads a bundle's launch configuration with the launcher's own line reader.
+# launcher -> screens -> {net, product, winlayer} -> draw -> platform. The network code knows
+# no window and no product; the drawing needs no display.
 ALLOWED = {
     "platform": set(),
-    "winlayer": {"platform"},
-    "product": {"winlayer", "platform"},
-    "social": {"product", "winlayer", "platform"},
-    "screens": {"social", "product", "winlayer", "platform"},
-    "launcher": {"screens", "social", "product", "winlayer", "platform"},
+    "draw": {"platform"},
+    "net": {"platform"},
+    "product": {"draw", "platform"},
+    "winlayer": {"draw", "platform"},
+    "screens": {"net", "product", "winlayer", "draw", "platform"},
+    "launcher": {"screens", "net", "product", "winlayer", "draw", "platform"},
     "pivlet": {"platform"},
-    "tools": {"launcher", "screens", "social", "product", "winlayer", "platform"},
+    "tools": {"screens", "net", "product", "winlayer", "draw", "platform"},
     "demo": {"pivlet", "platform"},
 }
 # GTK and GDK are called only here (the plug-in and the demo game are programs of their own).
@@ -197,11 +197,13 @@ class RulesCatchTest(unittest.TestCase):
 
     CLEAN = {
         "platform/Text.h": "#include <glib.h>\n",
-        "winlayer/Window.h": '#include "platform/Text.h"\ntypedef struct _GtkWidget GtkWidget;\n',
+        "draw/Picture.h": '#include "platform/Text.h"\ntypedef struct _cairo cairo_t;\n',
+        "winlayer/Window.h": '#include "draw/Picture.h"\ntypedef struct _GtkWidget GtkWidget;\n',
         "winlayer/Window.cpp": '#include "winlayer/Window.h"\n#include <gtk/gtk.h>\n',
-        "product/Vur.cpp": '#include "winlayer/Window.h"\n',
-        "social/Sub.cpp": '#include "product/Vur.h"\n#include <cairo.h>\n',
-        "screens/Screen.cpp": '#include "social/Sub.h"\n#include <gdk-pixbuf/gdk-pixbuf.h>\n',
+        "product/Vur.cpp": '#include "draw/Picture.h"\n',
+        "net/Get.cpp": '#include "platform/Text.h"\n#include <glib.h>\n',
+        "screens/Screen.cpp": '#include "net/Get.h"\n#include "winlayer/Window.h"\n'
+                              '#include <gdk-pixbuf/gdk-pixbuf.h>\n',
     }
     CASES = [
         ("clean tree", {}, []),
@@ -210,18 +212,21 @@ class RulesCatchTest(unittest.TestCase):
           "screens/Show.cpp": '#include "product/Vur.h"\n'},
          ["loop between folders product -> screens -> product: product/Vur.cpp:1 includes "
           "screens/Show.h; screens/Show.cpp:1 includes product/Vur.h",
-          "product/Vur.cpp:1 includes screens/Show.h: product may include only platform, "
-          "winlayer"]),
+          "product/Vur.cpp:1 includes screens/Show.h: product may include only draw, "
+          "platform"]),
         ("the window layer knows a screen",
          {"winlayer/Button.h": '\n#include "screens/Globals.h"\n'},
          ["winlayer/Button.h:2 includes screens/Globals.h: winlayer may include only "
-          "platform"]),
-        ("GTK in the social code",
-         {"social/Busy.cpp": "#include <gdk/gdk.h>\n"},
-         ["toolkit header above the window layer: social/Busy.cpp:1 -> <gdk/gdk.h>"]),
+          "draw, platform"]),
+        ("the network knows a window",
+         {"net/Wait.cpp": '#include "winlayer/Window.h"\n'},
+         ["net/Wait.cpp:1 includes winlayer/Window.h: net may include only platform"]),
+        ("GTK in the network code",
+         {"net/Busy.cpp": "#include <gdk/gdk.h>\n"},
+         ["toolkit header above the window layer: net/Busy.cpp:1 -> <gdk/gdk.h>"]),
         ("GTK through a window-layer header",
          {"winlayer/Window.h": "#include <gtk/gtk.h>\n"},
-         ["toolkit header above the window layer: product/Vur.cpp:1 -> winlayer/Window.h:1 "
+         ["toolkit header above the window layer: screens/Screen.cpp:2 -> winlayer/Window.h:1 "
           "-> <gtk/gtk.h>"]),
         ("an include in a comment",
          {"product/Old.cpp": '/* was:\n#include "screens/Show.h"\n*/\n// #include <gtk/gtk.h>\n'},
@@ -231,19 +236,19 @@ class RulesCatchTest(unittest.TestCase):
     def test_cmake_cycle_and_repeat(self):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
             for folder, text in {
-                "product": "vur_add_module(vur_product\n  SOURCES Vur.cpp\n  DEPS vur_winlayer)\n"
+                "product": "vur_add_module(vur_product\n  SOURCES Vur.cpp\n  DEPS vur_draw)\n"
                            "target_link_libraries(vur_product PUBLIC vur_screens)\n",
                 "tests": "vur_add_unit_test(t T.cpp\n  LIBS vur_product vur_screens vur_product)\n"
-                         "target_link_libraries(x PRIVATE vur_social vur_social)\n",
+                         "target_link_libraries(x PRIVATE vur_net vur_net)\n",
             }.items():
                 os.makedirs(os.path.join(root, folder))
                 with open(os.path.join(root, folder, "CMakeLists.txt"), "w") as f:
                     f.write(text)
             self.assertEqual(link_problems(root), [
                 "product/CMakeLists.txt:4: vur_product links vur_screens: product may use only "
-                "platform, winlayer",
+                "draw, platform",
                 "tests/CMakeLists.txt:1: t names vur_product more than once",
-                "tests/CMakeLists.txt:3: x names vur_social more than once"])
+                "tests/CMakeLists.txt:3: x names vur_net more than once"])
 
     def check(self, change):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:

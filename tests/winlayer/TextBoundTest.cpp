@@ -4,7 +4,7 @@
 // cut at a unit or line limit with an ellipsis, surrogate pairs kept whole.
 #include <gtest/gtest.h>
 
-#include "winlayer/TextBound.h"
+#include "draw/TextBound.h"
 
 using winlayer::BoundText;
 using winlayer::TextLimit;

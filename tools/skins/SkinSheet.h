@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "screens/ScreenLayout.h"
-#include "social/TellAFriendLayout.h"
+#include "screens/TellAFriendLayout.h"
 
 namespace skins {
 

@@ -11,24 +11,24 @@
 #include <functional>
 #include <vector>
 
-#include "launcher/LineReader.h"
+#include "draw/Bitmap.h"
 #include "platform/BundlePath.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
+#include "product/LineReader.h"
 #include "product/MemBuffer.h"
 #include "product/Vur.h"
+#include "screens/ScreenGlobals.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SkinPictures.h"
 #include "screens/StartScreen.h"
-#include "social/ScreenGlobals.h"
-#include "social/TellAFriend.h"
-#include "social/TellAFriendLayout.h"
+#include "screens/TellAFriend.h"
+#include "screens/TellAFriendLayout.h"
 #include "tools/skins/SkinDrawing.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
 #include "tools/vurpack/PreviewLikeness.h"
 #include "tools/vurpack/PublisherCheck.h"
-#include "winlayer/Bitmap.h"
 #include "winlayer/Messages.h"
 
 namespace vurpack {

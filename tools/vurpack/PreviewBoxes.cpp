@@ -5,13 +5,13 @@
 // the caption bold over the explanation, the button at the trailing edge below).
 #include <algorithm>
 
+#include "draw/TextBound.h"
 #include "platform/UniqueHandle.h"
 #include "product/Vur.h"
 #include "screens/StartScreen.h"
 #include "tools/vurpack/PreviewLikeness.h"
 #include "tools/vurpack/PreviewText.h"
 #include "winlayer/StopIconPicture.h"
-#include "winlayer/TextBound.h"
 
 namespace vurpack {
 namespace {

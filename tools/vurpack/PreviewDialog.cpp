@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: Zlib
 // The tell-a-friend dialog whole and the screen's window title, as likenesses: what the
 // window manager and the toolkit add to what the launcher draws itself.
+#include "product/AccessibleName.h"
 #include "product/Vur.h"
-#include "social/AccessibleName.h"
-#include "social/TellAFriend.h"
-#include "social/TellAFriendLayout.h"
+#include "screens/TellAFriend.h"
+#include "screens/TellAFriendLayout.h"
 #include "tools/vurpack/PreviewLikeness.h"
 #include "tools/vurpack/PreviewText.h"
 #include "winlayer/EditControl.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "screens/ScreenLayout.h"
-#include "social/TellAFriendLayout.h"
+#include "screens/TellAFriendLayout.h"
 #include "tools/skins/SkinDrawing.h"
 #include "tools/vurpack/Json.h"
 
