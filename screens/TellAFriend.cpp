@@ -18,7 +18,6 @@
 #include "winlayer/FocusKeys.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
-#include "winlayer/Window.h"
 #include "winlayer/WindowShow.h"
 
 bool g_bTaFDlgBtnHI = false;
@@ -100,8 +99,7 @@ void ListFocusItems(WindowRef window) {
                    0, AccessibleName(g_pVur, "accdetails", u"Details")});
   items.push_back({kCloseCommand, taf::ButtonBounds(taf::kCloseX, taf::kClose), nullptr, 0,
                    AccessibleName(g_pVur, "accclose", u"Close")});
-  window->focus.cancelCommand = kCloseCommand;
-  window->focus.escapeCancels = true;
+  winlayer::SetCancelButton(window, kCloseCommand, true);
   winlayer::SetFocusItems(window, std::move(items));
 }
 

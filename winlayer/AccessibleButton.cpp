@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/AccessibleButton.h"
+#include "winlayer/internal/AccessibleButton.h"
 
 #include <gtk/gtk.h>
 
 #include "platform/TextCodec.h"
-#include "winlayer/ActiveWindow.h"
-#include "winlayer/DialogLoop.h"
 #include "winlayer/FocusKeys.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/ActiveWindow.h"
+#include "winlayer/internal/DialogLoop.h"
+#include "winlayer/internal/Window.h"
 
 namespace {
 

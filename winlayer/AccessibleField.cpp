@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/AccessibleField.h"
+#include "winlayer/internal/AccessibleField.h"
 
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 
-#include "winlayer/AccessibleButton.h"
-#include "winlayer/DialogLoop.h"
+#include "winlayer/internal/AccessibleButton.h"
+#include "winlayer/internal/DialogLoop.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // the process (the launcher's drawing areas are its content views); a view whose window
 // lists no items has no children, as before. The buttons are AccessibleButton.cpp's, the
 // edit fields' own type AccessibleField.cpp's.
-#include "winlayer/AccessibleView.h"
+#include "winlayer/internal/AccessibleView.h"
 
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/TextCodec.h"
-#include "winlayer/AccessibleButton.h"
-#include "winlayer/AccessibleField.h"
 #include "winlayer/FocusKeys.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/AccessibleButton.h"
+#include "winlayer/internal/AccessibleField.h"
+#include "winlayer/internal/Window.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "draw/ColourChannels.h"
 #include "platform/CairoSave.h"
 #include "platform/TextCodec.h"
-#include "winlayer/AccessibleView.h"
 #include "winlayer/Messages.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/AccessibleView.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 namespace {
@@ -162,6 +162,12 @@ void SetFocusItems(WindowRef window, std::vector<FocusItem> items, int preferred
   AttachAccessibleItems(window);
   if (const FocusItem* item = window->focus.Current()) Settle(window, *item);
   if (FocusedCommand(window) != before || before == 0) TellAccessibleFocus(window);
+}
+
+void SetCancelButton(WindowRef window, int command, bool escapeCancels) {
+  if (window == nullptr) return;
+  window->focus.cancelCommand = command;
+  window->focus.escapeCancels = escapeCancels;
 }
 
 int FocusedCommand(WindowRef window) {
