@@ -11,20 +11,27 @@ import tempfile
 import unittest
 
 # Which folders each production folder may include. The arrows point one way:
-# launcher -> screens -> {net, product, winlayer} -> draw -> platform. The network code knows
-# no window and no product; the drawing needs no display.
+# launcher -> screens -> {net, product, winlayer} -> draw -> platform, with the screens'
+# display-free painting (screens/paint) a room of its own below the screens, and the tools
+# on that painting and the product only. The network code knows no window and no product;
+# the drawing needs no display.
 ALLOWED = {
     "platform": set(),
     "draw": {"platform"},
     "net": {"platform"},
     "product": {"draw", "platform"},
     "winlayer": {"draw", "platform"},
-    "screens": {"net", "product", "winlayer", "draw", "platform"},
-    "launcher": {"screens", "net", "product", "winlayer", "draw", "platform"},
+    "screens/paint": {"product", "net", "draw", "platform"},
+    "screens": {"screens/paint", "net", "product", "winlayer", "draw", "platform"},
+    "launcher": {"screens", "product", "platform"},
     "pivlet": {"platform"},
-    "tools": {"screens", "net", "product", "winlayer", "draw", "platform"},
+    "tools": {"screens/paint", "product", "net", "draw", "platform"},
     "demo": {"pivlet", "platform"},
 }
+# Rooms inside a folder, each its own library.
+ROOMS = ("screens/paint",)
+LIBRARY_ROOMS = {"vur_screen_paint": "screens/paint", "vurpack_lib": "tools",
+                 "vur_skinsheet": "tools"}
 # GTK and GDK are called only here (the plug-in and the demo game are programs of their own).
 TOOLKIT_FOLDERS = {"platform", "winlayer", "pivlet", "demo"}
 TOOLKIT_HEADER = re.compile(r"^(gtk|gdk)/")
@@ -53,7 +60,7 @@ def includes_of(path):
 
 def sources(root):
     """Every source file of the production folders, as a path relative to root."""
-    for folder in sorted(ALLOWED):
+    for folder in sorted(set(ALLOWED) - set(ROOMS)):
         for base, dirs, files in os.walk(os.path.join(root, folder)):
             dirs.sort()
             for name in sorted(files):
@@ -62,6 +69,9 @@ def sources(root):
 
 
 def folder_of(path):
+    for room in ROOMS:
+        if path.startswith(room + "/"):
+            return room
     return path.split("/", 1)[0]
 
 
@@ -182,6 +192,13 @@ def libraries(words):
             not w.endswith((".cpp", ".c", ".h", ".py"))]
 
 
+def room_of_library(name):
+    """The folder (or room) a library of ours belongs to: vur_<folder>, or a room's own."""
+    if name in LIBRARY_ROOMS:
+        return LIBRARY_ROOMS[name]
+    return name[len("vur_"):] if name.startswith("vur_") else None
+
+
 def link_problems(root):
     """Links of the folders' libraries (vur_<folder>) that the arrows do not allow, and
     link lists that name one library twice."""
@@ -200,15 +217,15 @@ def link_problems(root):
             if twice:
                 said.append("%s:%d: %s names %s more than once" %
                             (path, line, call.group(2), ", ".join(twice)))
-            source = call.group(2)[len("vur_"):]
+            source = room_of_library(call.group(2))
             if call.group(1) not in ("vur_add_module", "target_link_libraries") or \
                     source not in ALLOWED:
                 continue
             for word in words:
-                target = word[len("vur_"):] if word.startswith("vur_") else None
+                target = room_of_library(word)
                 if target in ALLOWED and target != source and target not in ALLOWED[source]:
-                    said.append("%s:%d: vur_%s links vur_%s: %s may use only %s" %
-                                (path, line, source, target, source,
+                    said.append("%s:%d: %s links %s: %s may use only %s" %
+                                (path, line, call.group(2), word, source,
                                  ", ".join(sorted(ALLOWED[source])) or "nothing"))
     return said
 
@@ -259,6 +276,14 @@ class RulesCatchTest(unittest.TestCase):
          {"winlayer/Window.h": "#include <gtk/gtk.h>\n"},
          ["toolkit header above the window layer: screens/Screen.cpp:2 -> winlayer/Window.h:1 "
           "-> <gtk/gtk.h>"]),
+        ("the display-free painting reaches a window",
+         {"screens/paint/Paint.cpp": '#include "winlayer/Window.h"\n'},
+         ["screens/paint/Paint.cpp:1 includes winlayer/Window.h: screens/paint may include "
+          "only draw, net, platform, product"]),
+        ("the tool reaches the screen's window code",
+         {"tools/vurpack/Preview.cpp": '#include "screens/StartScreen.h"\n'},
+         ["tools/vurpack/Preview.cpp:1 includes screens/StartScreen.h: tools may include only "
+          "draw, net, platform, product, screens/paint"]),
         ("a screen reaches inside the window layer",
          {"screens/Screen.cpp": '#include "winlayer/internal/Window.h"\n',
           "tests/screens/ScreenTest.cpp": '#include "winlayer/internal/Window.h"\n'},
@@ -285,6 +310,7 @@ class RulesCatchTest(unittest.TestCase):
             for folder, text in {
                 "product": "vur_add_module(vur_product\n  SOURCES Vur.cpp\n  DEPS vur_draw)\n"
                            "target_link_libraries(vur_product PUBLIC vur_screens)\n",
+                "tools": "target_link_libraries(vurpack_lib PUBLIC vur_screen_paint vur_winlayer)\n",
                 "tests": "vur_add_unit_test(t T.cpp\n  LIBS vur_product vur_screens vur_product)\n"
                          "target_link_libraries(x PRIVATE vur_net vur_net)\n",
             }.items():
@@ -295,7 +321,9 @@ class RulesCatchTest(unittest.TestCase):
                 "product/CMakeLists.txt:4: vur_product links vur_screens: product may use only "
                 "draw, platform",
                 "tests/CMakeLists.txt:1: t names vur_product more than once",
-                "tests/CMakeLists.txt:3: x names vur_net more than once"])
+                "tests/CMakeLists.txt:3: x names vur_net more than once",
+                "tools/CMakeLists.txt:1: vurpack_lib links vur_winlayer: tools may use only draw, "
+                "net, platform, product, screens/paint"])
 
     def check(self, change):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
