@@ -10,7 +10,6 @@ import re
 import shutil
 import subprocess
 import time
-import unittest
 
 from harness.started import Started
 
@@ -231,15 +230,3 @@ def parse_ppm(data):
 def have_tools(*names):
     return all(shutil.which(n) for n in names)
 
-
-class XServerTestCase(unittest.TestCase):
-    """A test class whose tests share one private X server, with openbox unless wm is False."""
-
-    wm = True
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.x = XServer(wm=cls.wm)
-        cls.x.start()
-        cls.addClassCleanup(cls.x.stop)
