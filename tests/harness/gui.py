@@ -8,7 +8,6 @@ sleeps for a fixed time.
 """
 import os
 import re
-import subprocess
 import time
 
 from harness import xserver

@@ -62,10 +62,6 @@ NAMED_KEYS = {
 SHIFT = 42
 
 
-def have_tools():
-    return xserver.have_tools("sway", "swaymsg", "grim")
-
-
 def _unprivileged_user():
     """(uid, gid) to run the compositor as: ourselves unless we are root."""
     if os.getuid() != 0:

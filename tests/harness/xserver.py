@@ -7,7 +7,6 @@ socket appearing, the window manager marking the root once started), never by fi
 """
 import os
 import re
-import shutil
 import subprocess
 import time
 
@@ -225,8 +224,4 @@ def parse_ppm(data):
         raise ValueError("not a binary PPM")
     width, height = int(fields[1]), int(fields[2])
     return width, height, data[pos:pos + width * height * 3]
-
-
-def have_tools(*names):
-    return all(shutil.which(n) for n in names)
 
