@@ -95,7 +95,7 @@ std::string WindowToken(WindowRef window) {
 void PrintPaint(WindowRef window, unsigned long wParam, long lParam) {
   const bool isView = g_window && lParam == reinterpret_cast<long>(g_window->contentView);
   Say(std::string("WM_PAINT ") + (wParam ? "cr" : "0") + " " +
-            (isView ? "view" : std::to_string(lParam)) + " " + WindowToken(window));
+      (isView ? "view" : std::to_string(lParam)) + " " + WindowToken(window));
   if (!wParam) return;
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   cairo_clip_extents(reinterpret_cast<cairo_t*>(wParam), &x0, &y0, &x1, &y1);
@@ -115,8 +115,8 @@ int ProbeProc(WindowRef window, unsigned long message, unsigned long wParam, lon
     }
   } else {
     const char* name = MessageName(message);
-    Say((name ? std::string(name) : std::to_string(message)) + " " + std::to_string(wParam) +
-              " " + std::to_string(lParam) + " " + WindowToken(window));
+    Say((name ? std::string(name) : std::to_string(message)) + " " + std::to_string(wParam) + " " +
+        std::to_string(lParam) + " " + WindowToken(window));
   }
   if (auto it = g_results.find(message); it != g_results.end()) return it->second;
   if (!MessageName(message)) return static_cast<int>(wParam + static_cast<unsigned long>(lParam));
@@ -276,8 +276,8 @@ void Send(testsupport::CommandLine& in) {
   std::string message;
   int w = 0, l = 0;
   in.words >> message >> w >> l;
-  Say("SENT " + std::to_string(
-                          SendMessage(g_window, static_cast<int>(MessageNumber(message)), w, l)));
+  Say("SENT " +
+      std::to_string(SendMessage(g_window, static_cast<int>(MessageNumber(message)), w, l)));
 }
 
 void Result(testsupport::CommandLine& in) {

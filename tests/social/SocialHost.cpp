@@ -262,7 +262,8 @@ void SetField(testsupport::CommandLine& in) {
   ControlRef control = nullptr;
   GetDialogControl(g_dialog, id, &control);
   if (control != nullptr) {
-    gtk_entry_set_text(GTK_ENTRY(control), space == std::string::npos ? "" : cmd.c_str() + space + 1);
+    gtk_entry_set_text(GTK_ENTRY(control),
+                       space == std::string::npos ? "" : cmd.c_str() + space + 1);
   }
   Say("field " + std::to_string(id) + (control != nullptr ? " set" : " missing"));
 }

@@ -6,9 +6,7 @@
 
 namespace testsupport {
 
-CommandLine::CommandLine(std::string text) : line(std::move(text)), words(line) {
-  words >> verb;
-}
+CommandLine::CommandLine(std::string text) : line(std::move(text)), words(line) { words >> verb; }
 
 std::string CommandLine::Word() {
   std::string word;
