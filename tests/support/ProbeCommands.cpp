@@ -56,18 +56,6 @@ bool LineSplitter::Next(std::string& line) {
   return true;
 }
 
-bool LineSplitter::Last(std::string& line) {
-  if (Next(line)) {
-    return true;
-  }
-  if (m_pending.empty()) {
-    return false;
-  }
-  line = WithoutLineEnd(std::move(m_pending));
-  m_pending.clear();
-  return true;
-}
-
 std::string WithoutLineEnd(std::string line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
     line.pop_back();

@@ -59,8 +59,6 @@ class LineSplitter {
   void Append(const char* data, std::size_t size);
   // The next whole line, if one has come.
   bool Next(std::string& line);
-  // At the stream's end: the last line when it had no end of its own.
-  bool Last(std::string& line);
 
  private:
   std::string m_pending;
