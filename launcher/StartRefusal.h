@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "launcher/LineReader.h"
+#include "product/LineReader.h"
 
 // The line for a bundle whose path is longer than the system lets a program open (the
 // launcher's own path, or the longest file it reads in the bundle); "" when it fits.

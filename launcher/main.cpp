@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "launcher/EventController.h"
-#include "launcher/LineReader.h"
 #include "launcher/StartRefusal.h"
 #include "platform/BundlePath.h"
 #include "platform/DiagnosticText.h"
@@ -20,10 +19,10 @@
 #include "platform/TextCodec.h"
 #include "platform/WaitingReaper.h"
 #include "platform/Workspace.h"
+#include "product/LineReader.h"
 #include "product/StartScreenHook.h"
 #include "product/Vur.h"
 #include "screens/ShowVurWindow.h"
-#include "winlayer/ApplicationLoop.h"
 
 Vur* g_pVURLock = nullptr;
 
@@ -41,7 +40,7 @@ void RefuseLongLine(const std::string& configPath, int line) {
 // and status 1: a launcher that showed nothing and started nothing has not succeeded.
 bool ShowStartScreen(Vur* vur) {
   if (ShowVurWindow(vur)) return true;
-  if (!winlayer::HasDisplay()) {
+  if (!VurWindowHasDisplay()) {
     platform::WriteDiagnosticLine(NoDisplayLine());
     std::exit(1);
   }

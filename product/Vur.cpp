@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "draw/TextStyle.h"
 #include "platform/BundlePath.h"
 #include "platform/DiagnosticText.h"
 #include "platform/Preferences.h"
@@ -14,7 +15,6 @@
 #include "product/ProductRecord.h"
 #include "product/StartScreenHook.h"
 #include "product/StringTable.h"
-#include "winlayer/TextStyle.h"
 
 Vur* g_pVur = nullptr;
 int32_t g_imageOffesets[4] = {0, 0, 0, 0};

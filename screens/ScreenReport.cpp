@@ -10,10 +10,10 @@
 
 #include "platform/TextCodec.h"
 #include "product/Vur.h"
-#include "screens/ScreenLayout.h"
+#include "screens/ScreenGlobals.h"
 #include "screens/SignupEditBox.h"
 #include "screens/StartScreen.h"
-#include "social/ScreenGlobals.h"
+#include "screens/paint/ScreenLayout.h"
 #include "winlayer/ApplicationLoop.h"
 #include "winlayer/EditControl.h"
 #include "winlayer/WindowShow.h"

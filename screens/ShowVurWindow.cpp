@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "draw/Bitmap.h"
 #include "platform/ApplicationIdentity.h"
 #include "platform/DiagnosticText.h"
 #include "platform/LauncherEnvironment.h"
 #include "product/ProductIdentity.h"
 #include "product/Vur.h"
 #include "screens/ScreenFocus.h"
-#include "screens/ScreenLayout.h"
+#include "screens/ScreenGlobals.h"
 #include "screens/ScreenReport.h"
 #include "screens/SignupEditBox.h"
 #include "screens/SkinPictures.h"
 #include "screens/StartScreen.h"
-#include "social/ScreenGlobals.h"
+#include "screens/paint/ScreenLayout.h"
 #include "winlayer/ApplicationLoop.h"
-#include "winlayer/Bitmap.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/Messages.h"
 #include "winlayer/WindowShow.h"
@@ -99,3 +99,5 @@ bool ShowVurWindow(Vur* vur) {
 }
 
 void FinishVurWindow() { DestroyVurWindow(); }
+
+bool VurWindowHasDisplay() { return winlayer::HasDisplay(); }

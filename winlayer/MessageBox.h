@@ -16,7 +16,7 @@ inline constexpr long MB_YESNO = 4;
 // "No", returning 2 for "No" and 1 otherwise; without it: "OK", returning 1. Other style
 // bits change nothing. The running dialog's state, if any, is left as it is. A text of
 // more than 600 units or 16 lines, or a caption of more than 160 units or 2 lines, is cut
-// there with an ellipsis (winlayer/TextBound.h). The window and the last two arguments
+// there with an ellipsis (draw/TextBound.h). The window and the last two arguments
 // are not used.
 int DisplayMessageBox(WindowRef ignored, const std::u16string& text, const std::u16string& caption,
                       long style, int ignored2, void* ignored3);

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-typedef struct _cairo cairo_t;
+#include "draw/DrawTypes.h"
+
 typedef struct _GtkWidget GtkWidget;
 
 // A window loaded from the interface file; defined in winlayer/Window.h.
@@ -15,10 +16,6 @@ using WindowRef = VurWindow*;
 
 // A platform control (an edit box): the GtkWidget itself.
 using ControlRef = GtkWidget*;
-
-// A drawing target: a paint context handed out with WM_PAINT, or a bitmap surface
-// (a cairo context whose target is an ARGB32 image surface).
-using CGContextRef = cairo_t*;
 
 // Returns 0 when the message was dealt with, kNotHandled to let default handling go on.
 using WndProc = int (*)(WindowRef window, unsigned long message, unsigned long wParam, long lParam);
@@ -55,13 +52,6 @@ enum : unsigned long {
 };
 
 inline constexpr unsigned long SIZE_MAXIMIZED = 2;
-
-struct tagRECT {
-  int32_t left;
-  int32_t top;
-  int32_t right;   // exclusive
-  int32_t bottom;  // exclusive
-};
 
 // Pointer position of a pointer message: x in the low word, y in the high word.
 constexpr long PackPoint(int x, int y) {

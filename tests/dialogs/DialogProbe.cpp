@@ -17,17 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "draw/Bitmap.h"
+#include "draw/Text.h"
+#include "draw/TextStyle.h"
 #include "platform/TextCodec.h"
-#include "social/ButtonSheet.h"
+#include "screens/ButtonSheet.h"
 #include "tests/support/ProbeCommands.h"
 #include "tests/support/ProbeStdin.h"
-#include "winlayer/Bitmap.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
-#include "winlayer/Text.h"
-#include "winlayer/TextStyle.h"
 
 CGContextRef g_hBmpDc = nullptr;  // the skin: picture and button sheet at once
 

@@ -7,7 +7,7 @@
 #include <cairo.h>
 
 #include "PixelTools.h"
-#include "winlayer/Bitmap.h"
+#include "draw/Bitmap.h"
 
 using namespace drawtest;
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "PixelTools.h"
-#include "winlayer/Bitmap.h"
+#include "draw/Bitmap.h"
 
 using namespace drawtest;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PixelTools.h"
-#include "winlayer/Bitmap.h"
+#include "draw/Bitmap.h"
 
 using namespace drawtest;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelTools.h"
-#include "social/ButtonSheet.h"
+#include "screens/ButtonSheet.h"
 
 using namespace drawtest;
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "winlayer/Bitmap.h"
+#include "draw/Bitmap.h"
 
 namespace drawtest {
 

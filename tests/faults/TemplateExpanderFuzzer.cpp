@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "net/RequestUrl.h"
+#include "net/TemplateExpander.h"
 #include "platform/TextCodec.h"
-#include "social/RequestUrl.h"
-#include "social/TemplateExpander.h"
 
 namespace {
 

@@ -30,7 +30,7 @@ screenrun.ScreenRun.wait_line.__defaults__ = (SLOW,)
 PANEL_BUTTON = (570, 412)
 PLAY = (350, 405)
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-MODULES = ("launcher", "product", "winlayer", "screens", "social", "platform")
+MODULES = ("launcher", "product", "winlayer", "screens", "net", "draw", "platform")
 
 
 def our_code():

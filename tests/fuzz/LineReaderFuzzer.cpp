@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/LineReader.h"
 #include "platform/TextCodec.h"
+#include "product/LineReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) {

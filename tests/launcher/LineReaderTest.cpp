@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/LineReader.h"
 #include "platform/TextCodec.h"
+#include "product/LineReader.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -11,20 +11,27 @@ import tempfile
 import unittest
 
 # Which folders each production folder may include. The arrows point one way:
-# launcher -> product -> winlayer -> platform; screens -> social -> winlayer. social reads
-# the settings object (product), the launcher's entry hands the screen to product. The tool
-# reads a bundle's launch configuration with the launcher's own line reader.
+# launcher -> screens -> {net, product, winlayer} -> draw -> platform, with the screens'
+# display-free painting (screens/paint) a room of its own below the screens, and the tools
+# on that painting and the product only. The network code knows no window and no product;
+# the drawing needs no display.
 ALLOWED = {
     "platform": set(),
-    "winlayer": {"platform"},
-    "product": {"winlayer", "platform"},
-    "social": {"product", "winlayer", "platform"},
-    "screens": {"social", "product", "winlayer", "platform"},
-    "launcher": {"screens", "social", "product", "winlayer", "platform"},
+    "draw": {"platform"},
+    "net": {"platform"},
+    "product": {"draw", "platform"},
+    "winlayer": {"draw", "platform"},
+    "screens/paint": {"product", "net", "draw", "platform"},
+    "screens": {"screens/paint", "net", "product", "winlayer", "draw", "platform"},
+    "launcher": {"screens", "product", "platform"},
     "pivlet": {"platform"},
-    "tools": {"launcher", "screens", "social", "product", "winlayer", "platform"},
+    "tools": {"screens/paint", "product", "net", "draw", "platform"},
     "demo": {"pivlet", "platform"},
 }
+# Rooms inside a folder, each its own library.
+ROOMS = ("screens/paint",)
+LIBRARY_ROOMS = {"vur_screen_paint": "screens/paint", "vurpack_lib": "tools",
+                 "vur_skinsheet": "tools"}
 # GTK and GDK are called only here (the plug-in and the demo game are programs of their own).
 TOOLKIT_FOLDERS = {"platform", "winlayer", "pivlet", "demo"}
 TOOLKIT_HEADER = re.compile(r"^(gtk|gdk)/")
@@ -53,7 +60,7 @@ def includes_of(path):
 
 def sources(root):
     """Every source file of the production folders, as a path relative to root."""
-    for folder in sorted(ALLOWED):
+    for folder in sorted(set(ALLOWED) - set(ROOMS)):
         for base, dirs, files in os.walk(os.path.join(root, folder)):
             dirs.sort()
             for name in sorted(files):
@@ -62,6 +69,9 @@ def sources(root):
 
 
 def folder_of(path):
+    for room in ROOMS:
+        if path.startswith(room + "/"):
+            return room
     return path.split("/", 1)[0]
 
 
@@ -151,6 +161,13 @@ def libraries(words):
             not w.endswith((".cpp", ".c", ".h", ".py"))]
 
 
+def room_of_library(name):
+    """The folder (or room) a library of ours belongs to: vur_<folder>, or a room's own."""
+    if name in LIBRARY_ROOMS:
+        return LIBRARY_ROOMS[name]
+    return name[len("vur_"):] if name.startswith("vur_") else None
+
+
 def link_problems(root):
     """Links of the folders' libraries (vur_<folder>) that the arrows do not allow, and
     link lists that name one library twice."""
@@ -169,15 +186,15 @@ def link_problems(root):
             if twice:
                 said.append("%s:%d: %s names %s more than once" %
                             (path, line, call.group(2), ", ".join(twice)))
-            source = call.group(2)[len("vur_"):]
+            source = room_of_library(call.group(2))
             if call.group(1) not in ("vur_add_module", "target_link_libraries") or \
                     source not in ALLOWED:
                 continue
             for word in words:
-                target = word[len("vur_"):] if word.startswith("vur_") else None
+                target = room_of_library(word)
                 if target in ALLOWED and target != source and target not in ALLOWED[source]:
-                    said.append("%s:%d: vur_%s links vur_%s: %s may use only %s" %
-                                (path, line, source, target, source,
+                    said.append("%s:%d: %s links %s: %s may use only %s" %
+                                (path, line, call.group(2), word, source,
                                  ", ".join(sorted(ALLOWED[source])) or "nothing"))
     return said
 
@@ -197,11 +214,13 @@ class RulesCatchTest(unittest.TestCase):
 
     CLEAN = {
         "platform/Text.h": "#include <glib.h>\n",
-        "winlayer/Window.h": '#include "platform/Text.h"\ntypedef struct _GtkWidget GtkWidget;\n',
+        "draw/Picture.h": '#include "platform/Text.h"\ntypedef struct _cairo cairo_t;\n',
+        "winlayer/Window.h": '#include "draw/Picture.h"\ntypedef struct _GtkWidget GtkWidget;\n',
         "winlayer/Window.cpp": '#include "winlayer/Window.h"\n#include <gtk/gtk.h>\n',
-        "product/Vur.cpp": '#include "winlayer/Window.h"\n',
-        "social/Sub.cpp": '#include "product/Vur.h"\n#include <cairo.h>\n',
-        "screens/Screen.cpp": '#include "social/Sub.h"\n#include <gdk-pixbuf/gdk-pixbuf.h>\n',
+        "product/Vur.cpp": '#include "draw/Picture.h"\n',
+        "net/Get.cpp": '#include "platform/Text.h"\n#include <glib.h>\n',
+        "screens/Screen.cpp": '#include "net/Get.h"\n#include "winlayer/Window.h"\n'
+                              '#include <gdk-pixbuf/gdk-pixbuf.h>\n',
     }
     CASES = [
         ("clean tree", {}, []),
@@ -210,19 +229,30 @@ class RulesCatchTest(unittest.TestCase):
           "screens/Show.cpp": '#include "product/Vur.h"\n'},
          ["loop between folders product -> screens -> product: product/Vur.cpp:1 includes "
           "screens/Show.h; screens/Show.cpp:1 includes product/Vur.h",
-          "product/Vur.cpp:1 includes screens/Show.h: product may include only platform, "
-          "winlayer"]),
+          "product/Vur.cpp:1 includes screens/Show.h: product may include only draw, "
+          "platform"]),
         ("the window layer knows a screen",
          {"winlayer/Button.h": '\n#include "screens/Globals.h"\n'},
          ["winlayer/Button.h:2 includes screens/Globals.h: winlayer may include only "
-          "platform"]),
-        ("GTK in the social code",
-         {"social/Busy.cpp": "#include <gdk/gdk.h>\n"},
-         ["toolkit header above the window layer: social/Busy.cpp:1 -> <gdk/gdk.h>"]),
+          "draw, platform"]),
+        ("the network knows a window",
+         {"net/Wait.cpp": '#include "winlayer/Window.h"\n'},
+         ["net/Wait.cpp:1 includes winlayer/Window.h: net may include only platform"]),
+        ("GTK in the network code",
+         {"net/Busy.cpp": "#include <gdk/gdk.h>\n"},
+         ["toolkit header above the window layer: net/Busy.cpp:1 -> <gdk/gdk.h>"]),
         ("GTK through a window-layer header",
          {"winlayer/Window.h": "#include <gtk/gtk.h>\n"},
-         ["toolkit header above the window layer: product/Vur.cpp:1 -> winlayer/Window.h:1 "
+         ["toolkit header above the window layer: screens/Screen.cpp:2 -> winlayer/Window.h:1 "
           "-> <gtk/gtk.h>"]),
+        ("the display-free painting reaches a window",
+         {"screens/paint/Paint.cpp": '#include "winlayer/Window.h"\n'},
+         ["screens/paint/Paint.cpp:1 includes winlayer/Window.h: screens/paint may include "
+          "only draw, net, platform, product"]),
+        ("the tool reaches the screen's window code",
+         {"tools/vurpack/Preview.cpp": '#include "screens/StartScreen.h"\n'},
+         ["tools/vurpack/Preview.cpp:1 includes screens/StartScreen.h: tools may include only "
+          "draw, net, platform, product, screens/paint"]),
         ("an include in a comment",
          {"product/Old.cpp": '/* was:\n#include "screens/Show.h"\n*/\n// #include <gtk/gtk.h>\n'},
          []),
@@ -231,19 +261,22 @@ class RulesCatchTest(unittest.TestCase):
     def test_cmake_cycle_and_repeat(self):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
             for folder, text in {
-                "product": "vur_add_module(vur_product\n  SOURCES Vur.cpp\n  DEPS vur_winlayer)\n"
+                "product": "vur_add_module(vur_product\n  SOURCES Vur.cpp\n  DEPS vur_draw)\n"
                            "target_link_libraries(vur_product PUBLIC vur_screens)\n",
+                "tools": "target_link_libraries(vurpack_lib PUBLIC vur_screen_paint vur_winlayer)\n",
                 "tests": "vur_add_unit_test(t T.cpp\n  LIBS vur_product vur_screens vur_product)\n"
-                         "target_link_libraries(x PRIVATE vur_social vur_social)\n",
+                         "target_link_libraries(x PRIVATE vur_net vur_net)\n",
             }.items():
                 os.makedirs(os.path.join(root, folder))
                 with open(os.path.join(root, folder, "CMakeLists.txt"), "w") as f:
                     f.write(text)
             self.assertEqual(link_problems(root), [
                 "product/CMakeLists.txt:4: vur_product links vur_screens: product may use only "
-                "platform, winlayer",
+                "draw, platform",
                 "tests/CMakeLists.txt:1: t names vur_product more than once",
-                "tests/CMakeLists.txt:3: x names vur_social more than once"])
+                "tests/CMakeLists.txt:3: x names vur_net more than once",
+                "tools/CMakeLists.txt:1: vurpack_lib links vur_winlayer: tools may use only draw, "
+                "net, platform, product, screens/paint"])
 
     def check(self, change):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "draw/TextStyle.h"
 #include "product/MemBuffer.h"
 #include "product/Vur.h"
 #include "tests/product/TestContainers.h"
-#include "winlayer/TextStyle.h"
 
 namespace {
 

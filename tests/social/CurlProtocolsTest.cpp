@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "social/CurlProtocols.h"
+#include "net/CurlProtocols.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "net/SimpleGetURL.h"
 #include "platform/TextCodec.h"
-#include "social/SimpleGetURL.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

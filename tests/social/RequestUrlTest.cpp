@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "net/RequestUrl.h"
+#include "net/SimpleGetURL.h"
+#include "net/TemplateExpander.h"
 #include "platform/TextCodec.h"
-#include "social/RequestUrl.h"
-#include "social/SimpleGetURL.h"
-#include "social/TemplateExpander.h"
 
 namespace {
 

@@ -25,16 +25,16 @@
 #include <memory>
 #include <string>
 
+#include "draw/Bitmap.h"
 #include "platform/TextCodec.h"
 #include "product/MemBuffer.h"
 #include "product/StartScreenHook.h"
 #include "product/Vur.h"
-#include "social/ScreenGlobals.h"
-#include "social/Subscription.h"
-#include "social/TellAFriend.h"
+#include "screens/ScreenGlobals.h"
+#include "screens/Subscription.h"
+#include "screens/TellAFriend.h"
 #include "tests/support/ProbeCommands.h"
 #include "tests/support/ProbeStdin.h"
-#include "winlayer/Bitmap.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Window.h"

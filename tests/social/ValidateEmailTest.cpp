@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "social/ValidateEmail.h"
+#include "net/ValidateEmail.h"
 
 namespace {
 

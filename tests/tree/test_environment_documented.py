@@ -8,8 +8,8 @@ import re
 import unittest
 
 SOURCE = os.environ["VUR_SOURCE_DIR"]
-PROGRAM_DIRS = ("launcher", "platform", "product", "winlayer", "screens", "social", "pivlet",
-                "tools", "demo", "bench")
+PROGRAM_DIRS = ("launcher", "platform", "product", "winlayer", "screens", "net", "draw",
+                "pivlet", "tools", "demo", "bench")
 PROGRAM_READ = re.compile(r'getenv\("([A-Za-z_][A-Za-z0-9_]*)"\)')
 SCRIPT_READ = re.compile(r'\$\{([A-Z_][A-Z0-9_]*):[-+]')
 # What every POSIX shell and program reads anyway, not ours to document.

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "launcher/LineReader.h"
 #include "platform/ApplicationPath.h"
 #include "platform/BundlePath.h"
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "product/ApplicationId.h"
+#include "product/LineReader.h"
 #include "tools/vurpack/CheckCLibrary.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"

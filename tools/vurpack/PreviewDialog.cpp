@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: Zlib
 // The tell-a-friend dialog whole and the screen's window title, as likenesses: what the
 // window manager and the toolkit add to what the launcher draws itself.
+#include "draw/EmptyField.h"
+#include "product/AccessibleName.h"
 #include "product/Vur.h"
-#include "social/AccessibleName.h"
-#include "social/TellAFriend.h"
-#include "social/TellAFriendLayout.h"
+#include "screens/paint/ScreenTexts.h"
+#include "screens/paint/TellAFriendLayout.h"
 #include "tools/vurpack/PreviewLikeness.h"
 #include "tools/vurpack/PreviewText.h"
-#include "winlayer/EditControl.h"
 
 namespace vurpack {
 namespace {
@@ -42,13 +42,13 @@ void FillRgb(cairo_t* cr, int rgb, double x, double y, double width, double heig
 
 DialogLikeness TellAFriendLikeness(const Vur& vur) {
   DialogLikeness dialog;
-  dialog.title = TellAFriendTitle();
+  dialog.title = screen::TellAFriendTitle(vur);
   for (const FieldPlace& f : kFields) {
     dialog.fields.push_back({f.control, vur.GetS(f.labelKey), f.x, f.y, f.width, f.height});
   }
-  dialog.buttons = {AccessibleName(&vur, "accsend", u"Send"),
-                    AccessibleName(&vur, "accdetails", u"Details"),
-                    AccessibleName(&vur, "accclose", u"Close")};
+  for (const taf::DrawnDialogButton& button : taf::kDialogButtons) {
+    dialog.buttons.push_back(AccessibleName(&vur, button.name.key, button.name.fallback));
+  }
   return dialog;
 }
 
@@ -83,7 +83,7 @@ void DrawDialogWhole(cairo_t* cr, const DialogLikeness& dialog,
   paintContent(cr);
   // The fields in the launcher's own resting look of an empty field.
   for (const FieldLikeness& f : dialog.fields) {
-    winlayer::DrawEmptyEditControl(cr, {f.x, f.y, f.width, f.height}, false);
+    draw::DrawEmptyField(cr, f.x, f.y, f.width, f.height, false);
   }
   cairo_restore(cr);
 }

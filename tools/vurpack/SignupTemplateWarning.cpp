@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
+#include "net/UrlLiteral.h"
 #include "platform/TextCodec.h"
-#include "social/UrlLiteral.h"
 #include "tools/vurpack/Checks.h"
 
 namespace vurpack {
