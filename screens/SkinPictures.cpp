@@ -50,6 +50,4 @@ void SkinPictureLoad::Finish(CGContextRef* upper, CGContextRef* lower) {
 
 void ComposeBand(bool subscribed) { ComposeBand(g_hBmpDc, subscribed); }
 
-void CopyInBand(const Copy& c) { CopyWithin(g_hBmpDc, c); }
-
 }  // namespace screen

@@ -60,8 +60,4 @@ class SkinPictureLoad {
 // the panel) the load copied in: the subscribed badge over the panel when subscribed.
 void ComposeBand(bool subscribed);
 
-// Copies c within the lower skin picture g_hBmpDc (from its source to its target there);
-// nothing without the picture.
-void CopyInBand(const Copy& c);
-
 }  // namespace screen

@@ -76,7 +76,7 @@ void ShowDetails(WindowRef window) {
 
 void OnPress(WindowRef window) {
   if (g_bTaFDlgBtnHI) {
-    SendTellAFriend(window);
+    SendTellAFriend(window, screen::CurrentScreen());
   } else if (g_bTaFDlgInfoHI) {
     ShowDetails(window);
   } else if (g_bTaFDlgCloseHI) {
@@ -86,7 +86,7 @@ void OnPress(WindowRef window) {
 
 void OnCommand(WindowRef window, unsigned long command) {
   switch (command) {
-    case kSendCommand: SendTellAFriend(window); break;
+    case kSendCommand: SendTellAFriend(window, screen::CurrentScreen()); break;
     case kDetailsCommand: ShowDetails(window); break;
     case kCloseCommand: Close(window); break;
     default: break;
