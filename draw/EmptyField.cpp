@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include "draw/Fill.h"
 #include "platform/CairoSave.h"
 
 namespace draw {
@@ -15,22 +16,15 @@ constexpr int kCaretLeft = 4;
 constexpr int kCaretTop = 1;
 constexpr int kCaretHeight = 13;
 
-void Fill(cairo_t* cr, unsigned rgb, int x, int y, int width, int height) {
-  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                       (rgb & 0xff) / 255.0);
-  cairo_rectangle(cr, x, y, width, height);
-  cairo_fill(cr);
-}
-
 }  // namespace
 
 void DrawEmptyField(CGContextRef target, int x, int y, int width, int height, bool focused) {
   if (target == nullptr || width < 2 || height < 2) return;
   const platform::CairoSaved saved(target);
   cairo_set_antialias(target, CAIRO_ANTIALIAS_NONE);
-  Fill(target, focused ? kFieldFocusBorder : kFieldBorder, x, y, width, height);
-  Fill(target, kFieldGround, x + 1, y + 1, width - 2, height - 2);
-  if (focused) Fill(target, kFieldCaret, x + kCaretLeft, y + kCaretTop, 1, kCaretHeight);
+  FillRgb(target, focused ? kFieldFocusBorder : kFieldBorder, x, y, width, height);
+  FillRgb(target, kFieldGround, x + 1, y + 1, width - 2, height - 2);
+  if (focused) FillRgb(target, kFieldCaret, x + kCaretLeft, y + kCaretTop, 1, kCaretHeight);
 }
 
 }  // namespace draw

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "draw/Bitmap.h"
+#include "draw/Fill.h"
 #include "platform/BundlePath.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
@@ -117,8 +118,7 @@ Skins Decode(const Source& source, const Vur& vur, bool subscribed) {
 
 void Outline(cairo_t* cr, double x, double y, double width, double height, unsigned long rgb) {
   cairo_save(cr);
-  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                       (rgb & 0xff) / 255.0);
+  draw::SetSourceRgb(cr, rgb);
   cairo_set_line_width(cr, 1);
   cairo_rectangle(cr, x + 0.5, y + 0.5, width - 1, height - 1);
   cairo_stroke(cr);

@@ -3,6 +3,7 @@
 // The tell-a-friend dialog whole and the screen's window title, as likenesses: what the
 // window manager and the toolkit add to what the launcher draws itself.
 #include "draw/EmptyField.h"
+#include "draw/Fill.h"
 #include "product/AccessibleName.h"
 #include "product/Vur.h"
 #include "screens/paint/ScreenTexts.h"
@@ -31,13 +32,6 @@ constexpr FieldPlace kFields[] = {
 // Room a title bar keeps for its window buttons on each side.
 constexpr int kTitleButtonsRoom = 40;
 
-void FillRgb(cairo_t* cr, int rgb, double x, double y, double width, double height) {
-  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                       (rgb & 0xff) / 255.0);
-  cairo_rectangle(cr, x, y, width, height);
-  cairo_fill(cr);
-}
-
 }  // namespace
 
 DialogLikeness TellAFriendLikeness(const Vur& vur) {
@@ -53,8 +47,8 @@ DialogLikeness TellAFriendLikeness(const Vur& vur) {
 }
 
 void DrawTitleBar(cairo_t* cr, const std::u16string& title, int width) {
-  FillRgb(cr, 0xdedede, 0, 0, width, kTitleBarHeight);
-  FillRgb(cr, 0xb8b8b8, 0, kTitleBarHeight - 1, width, 1);
+  draw::FillRgb(cr, 0xdedede, 0, 0, width, kTitleBarHeight);
+  draw::FillRgb(cr, 0xb8b8b8, 0, kTitleBarHeight - 1, width, 1);
   const int room = width - 2 * kTitleButtonsRoom;
   const TextLook look{10, true, room, true};
   int textWidth = 0;
