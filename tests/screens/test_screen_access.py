@@ -49,8 +49,7 @@ def focused(tree):
     return [(n["role"], n["name"]) for n in nodes(tree) if "focused" in n["states"]]
 
 
-@display.skip_unless_available()
-class Access(display.DisplayTestCase):
+class Access(display.DisplayCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = self.tmp.name
@@ -99,6 +98,10 @@ class Access(display.DisplayTestCase):
                 self.assertEqual(node["actions"], ["click"])
                 self.assertIn("focusable", node["states"])
                 self.assertNotIn("focused", node["states"])
+        # Each child tells readers its own place among its parent's children.
+        for parent in nodes(tree):
+            self.assertEqual([c["index"] for c in parent["children"]],
+                             list(range(len(parent["children"]))), parent["name"])
         # The sign-up box is a text field under the same window, with its name.
         fields = [n for n in nodes(tree, "text")]
         self.assertEqual([n["name"] for n in fields], ["Your e-mail address"])
