@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The vur developers
 # SPDX-License-Identifier: Zlib
 # vur_add_module(NAME SOURCES src... [DEPS lib...]): a static library of one folder of the
-# tree, built from the sources listed, with our warnings.
+# tree, built from the sources listed, with our defaults (vur_defaults).
 function(vur_add_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -9,5 +9,5 @@ function(vur_add_module name)
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE vur_warnings)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE vur_defaults)
 endfunction()
