@@ -19,12 +19,15 @@ set(VUR_TEST_ENV
   "NO_AT_BRIDGE=1"
   "VURPACK_GLIBC_BASELINE=${vur_host_libc}")
 
-# vur_add_unit_test(NAME src... [LIBS lib...])
+# vur_add_unit_test(NAME src... [LIBS lib...]): sees the headers of its own folder
+# ("tests/<area>/...") and of tests/support besides those of the LIBS.
 function(vur_add_unit_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main vur_defaults)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vur_test_support GTest::gtest_main
+    vur_defaults)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  vur_include_root(${name} PRIVATE ${folder})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS unit ENVIRONMENT "${VUR_TEST_ENV}" TIMEOUT 120)
 endfunction()
@@ -45,8 +48,7 @@ function(vur_add_fuzzer name)
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vur_defaults)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vur_test_support vur_defaults)
   set(work ${CMAKE_BINARY_DIR}/fuzz/${name})
   set(seeds "")
   if(ARG_CORPUS)
