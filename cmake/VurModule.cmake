@@ -22,14 +22,17 @@ function(vur_include_root target scope)
 endfunction()
 
 # vur_add_module(NAME SOURCES src... [DEPS lib...]): a static library of one folder of the
-# tree, built from the sources listed, with our defaults (vur_defaults). Its include root
-# holds its own folder only.
+# tree, built from the sources listed, with our defaults (vur_defaults), and its alias
+# Vur::<NAME without vur_>, the name other folders link it by. Its include root holds its
+# own folder only.
 function(vur_add_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     message(FATAL_ERROR "vur_add_module(${name}): no SOURCES listed")
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
+  string(REGEX REPLACE "^vur_" "" short ${name})
+  add_library(Vur::${short} ALIAS ${name})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   vur_include_root(${name} PUBLIC ${folder})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE vur_defaults)

@@ -151,9 +151,24 @@ def libraries(words):
             not w.endswith((".cpp", ".c", ".h", ".py"))]
 
 
+def canonical(word):
+    """A library's own name: its alias Vur::<name> is vur_<name>."""
+    return "vur_" + word[len("Vur::"):] if word.startswith("Vur::") else word
+
+
+def folder_of_library(name):
+    """The folder whose library name is (vur_<folder>, or a part of it: vur_<folder>_<part>),
+    or None."""
+    if not name.startswith("vur_"):
+        return None
+    folder = name[len("vur_"):].split("_", 1)[0]
+    return folder if folder in ALLOWED else None
+
+
 def link_problems(root):
-    """Links of the folders' libraries (vur_<folder>) that the arrows do not allow, and
-    link lists that name one library twice."""
+    """Links of the folders' libraries (vur_<folder> or Vur::<folder>, and their parts
+    vur_<folder>_<part>) that the arrows do not allow, and link lists that name one library
+    twice (in either spelling)."""
     said = []
     for base, dirs, files in os.walk(root):
         dirs[:] = sorted(d for d in dirs if not d.startswith((".", "build")))
@@ -165,19 +180,20 @@ def link_problems(root):
         for call in LINK_CALL.finditer(text):
             line = text.count("\n", 0, call.start()) + 1
             words = libraries(call.group(3).split())
-            twice = sorted({w for w in words if words.count(w) > 1})
+            names = [canonical(w) for w in words]
+            twice = sorted({n for n in names if names.count(n) > 1})
             if twice:
                 said.append("%s:%d: %s names %s more than once" %
                             (path, line, call.group(2), ", ".join(twice)))
-            source = call.group(2)[len("vur_"):]
+            source = folder_of_library(call.group(2))
             if call.group(1) not in ("vur_add_module", "target_link_libraries") or \
-                    source not in ALLOWED:
+                    source is None:
                 continue
-            for word in words:
-                target = word[len("vur_"):] if word.startswith("vur_") else None
-                if target in ALLOWED and target != source and target not in ALLOWED[source]:
-                    said.append("%s:%d: vur_%s links vur_%s: %s may use only %s" %
-                                (path, line, source, target, source,
+            for word, name in zip(words, names):
+                target = folder_of_library(name)
+                if target and target != source and target not in ALLOWED[source]:
+                    said.append("%s:%d: %s links %s: %s may use only %s" %
+                                (path, line, call.group(2), word, source,
                                  ", ".join(sorted(ALLOWED[source])) or "nothing"))
     return said
 
@@ -236,19 +252,28 @@ class RulesCatchTest(unittest.TestCase):
     def test_cmake_cycle_and_repeat(self):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
             for folder, text in {
+                "draw": "vur_add_module(vur_draw\n  SOURCES Text.cpp\n  DEPS Vur::platform)\n"
+                        "target_link_libraries(vur_draw_types INTERFACE Vur::screens_layout)\n",
                 "product": "vur_add_module(vur_product\n  SOURCES Vur.cpp\n  DEPS vur_draw)\n"
-                           "target_link_libraries(vur_product PUBLIC vur_screens)\n",
+                           "target_link_libraries(vur_product PUBLIC vur_screens)\n"
+                           "target_link_libraries(vur_product PUBLIC Vur::winlayer Vur::draw)\n",
                 "tests": "vur_add_unit_test(t T.cpp\n  LIBS vur_product vur_screens vur_product)\n"
-                         "target_link_libraries(x PRIVATE vur_net vur_net)\n",
+                         "target_link_libraries(x PRIVATE vur_net vur_net)\n"
+                         "target_link_libraries(y PRIVATE Vur::net vur_net Vur::screens)\n",
             }.items():
                 os.makedirs(os.path.join(root, folder))
                 with open(os.path.join(root, folder, "CMakeLists.txt"), "w") as f:
                     f.write(text)
             self.assertEqual(link_problems(root), [
+                "draw/CMakeLists.txt:4: vur_draw_types links Vur::screens_layout: draw may use "
+                "only platform",
                 "product/CMakeLists.txt:4: vur_product links vur_screens: product may use only "
                 "draw, platform",
+                "product/CMakeLists.txt:5: vur_product links Vur::winlayer: product may use only "
+                "draw, platform",
                 "tests/CMakeLists.txt:1: t names vur_product more than once",
-                "tests/CMakeLists.txt:3: x names vur_net more than once"])
+                "tests/CMakeLists.txt:3: x names vur_net more than once",
+                "tests/CMakeLists.txt:4: y names vur_net more than once"])
 
     def check(self, change):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
