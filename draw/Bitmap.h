@@ -11,7 +11,7 @@
 #include <memory>
 #include <span>
 
-#include "draw/DrawTarget.h"
+#include "draw/DrawTypes.h"
 #include "platform/UniqueHandle.h"
 
 // Decodes a JPEG or PNG picture held in memory (JPEG is always tried first, then PNG on

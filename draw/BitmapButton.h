@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "draw/DrawTarget.h"
+#include "draw/DrawTypes.h"
 
 // One piece of a button: where it lies in the sheet in its normal and its highlighted
 // look, its size, and its vertical shift against the button's y.

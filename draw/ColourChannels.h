@@ -4,7 +4,7 @@
 // 0..1 channels cairo draws with; text and focus rings use the same split.
 #pragma once
 
-namespace winlayer {
+namespace draw {
 
 struct ColourChannels {
   double red;
@@ -18,4 +18,4 @@ constexpr ColourChannels ChannelsOf(unsigned long colour) {
           static_cast<double>((colour >> 16) & 0xFF) / 255.0};
 }
 
-}  // namespace winlayer
+}  // namespace draw

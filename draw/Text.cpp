@@ -27,7 +27,7 @@ const TextStyle& CurrentStyle() {
 
 void SetTextColor(unsigned long colour) {
   if (g_style == nullptr) return;
-  const winlayer::ColourChannels channels = winlayer::ChannelsOf(colour);
+  const draw::ColourChannels channels = draw::ChannelsOf(colour);
   g_style->red = static_cast<float>(channels.red);
   g_style->green = static_cast<float>(channels.green);
   g_style->blue = static_cast<float>(channels.blue);
@@ -44,7 +44,7 @@ void TextOut(CGContextRef target, int x, int y, const std::u16string* text, int 
   if (target == nullptr || text == nullptr) return;
   const TextStyle& style = CurrentStyle();
   // A text longer than the screen is cut before layout, which costs by its length.
-  const std::u16string shown = winlayer::BoundText(*text, winlayer::kDrawnTextLimit);
+  const std::u16string shown = draw::BoundText(*text, draw::kDrawnTextLimit);
   PangoLayoutHolder layout = MakeTextLayout(target, shown, style);
   if (!layout) return;
   cairo_save(target);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "draw/DrawTarget.h"
+#include "draw/DrawTypes.h"
 
 // 2 centres text horizontally on the x given to TextOut; any other value starts it at x.
 extern int g_TextAlign;

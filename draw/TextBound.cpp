@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: Zlib
 #include "draw/TextBound.h"
 
-namespace winlayer {
+namespace draw {
 namespace {
 
 constexpr char16_t kEllipsis = u'\u2026';
@@ -36,4 +36,4 @@ std::u16string BoundText(std::u16string_view text, TextLimit limit) {
   return cut;
 }
 
-}  // namespace winlayer
+}  // namespace draw

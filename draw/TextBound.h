@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace winlayer {
+namespace draw {
 
 struct TextLimit {
   size_t units;  // UTF-16 code units kept at most (a surrogate pair is never split)
@@ -28,4 +28,4 @@ inline constexpr TextLimit kBoxCaptionLimit{160, 2};
 // limit (without the line end where the cut falls) followed by "…" (U+2026).
 std::u16string BoundText(std::u16string_view text, TextLimit limit);
 
-}  // namespace winlayer
+}  // namespace draw

@@ -23,7 +23,6 @@
 #include "product/StartScreenHook.h"
 #include "product/Vur.h"
 #include "screens/ShowVurWindow.h"
-#include "winlayer/ApplicationLoop.h"
 
 Vur* g_pVURLock = nullptr;
 
@@ -41,7 +40,7 @@ void RefuseLongLine(const std::string& configPath, int line) {
 // and status 1: a launcher that showed nothing and started nothing has not succeeded.
 bool ShowStartScreen(Vur* vur) {
   if (ShowVurWindow(vur)) return true;
-  if (!winlayer::HasDisplay()) {
+  if (!VurWindowHasDisplay()) {
     platform::WriteDiagnosticLine(NoDisplayLine());
     std::exit(1);
   }

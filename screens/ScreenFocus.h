@@ -4,16 +4,9 @@
 // text and the panel button, in that order, with the names screen readers give them.
 #pragma once
 
-namespace screen {
+#include "screens/paint/ScreenButtons.h"
 
-// The commands the screen's drawn buttons send with WM_COMMAND when pressed by key.
-enum FocusCommand : int {
-  kFocusPlay = 1,
-  kFocusLink = 2,
-  kFocusSignup = 3,
-  kFocusJoined = 4,
-  kFocusPanel = 5,
-};
+namespace screen {
 
 // Lists what the screen shows now; called when it opens and whenever a press changed it.
 void UpdateFocusList();

@@ -17,11 +17,11 @@
 #include "product/Vur.h"
 #include "screens/ScreenFocus.h"
 #include "screens/ScreenGlobals.h"
-#include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
 #include "screens/SignupEditBox.h"
 #include "screens/SkinPictures.h"
 #include "screens/StartScreen.h"
+#include "screens/paint/ScreenLayout.h"
 #include "winlayer/ApplicationLoop.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/Messages.h"
@@ -99,3 +99,5 @@ bool ShowVurWindow(Vur* vur) {
 }
 
 void FinishVurWindow() { DestroyVurWindow(); }
+
+bool VurWindowHasDisplay() { return winlayer::HasDisplay(); }

@@ -8,6 +8,9 @@ class Vur;
 
 bool ShowVurWindow(Vur* vur);
 
+// Whether the toolkit found a display to show the screen on (after ShowVurWindow tried).
+bool VurWindowHasDisplay();
+
 // Ends what is left of the screen: after Play, the hidden window, its box and pictures,
 // which wait until the game has started; nothing when the screen has ended already.
 void FinishVurWindow();

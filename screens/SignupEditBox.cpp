@@ -4,8 +4,8 @@
 
 #include "screens/ScreenFocus.h"
 #include "screens/ScreenGlobals.h"
-#include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
+#include "screens/paint/ScreenLayout.h"
 #include "winlayer/ApplicationLoop.h"
 #include "winlayer/EditControl.h"
 #include "winlayer/FocusKeys.h"
@@ -53,11 +53,13 @@ bool SignupBoxPending() { return State().pending; }
 
 bool SignupBoxShown() { return g_EditWnd != nullptr || State().pending; }
 
-void PaintSignupBoxStandIn(CGContextRef target) {
+bool SignupStandInDrawn() { return State().pending && !DrawingForDump(); }
+
+bool SignupStandInFocused() { return winlayer::HasKeyboardFocus(g_hWnd, kFocusSignup); }
+
+void SignupStandInPainted() {
   Plan& p = State();
-  if (!p.pending || target == nullptr || DrawingForDump()) return;
-  winlayer::DrawEmptyEditControl(target, kFrame, winlayer::HasKeyboardFocus(g_hWnd, kFocusSignup));
-  if (p.asked) return;
+  if (!SignupStandInDrawn() || p.asked) return;
   p.asked = true;
   if (!p.heldBack) winlayer::CallWhenIdle(MakeWhenIdle, 0);
 }

@@ -12,7 +12,7 @@
 namespace screen {
 
 // Lists the box as to come on window (nothing is made yet) and puts the focus ring on
-// it. The control is made after the first frame drawn with PaintSignupBoxStandIn, or at
+// it. The control is made after the first frame that drew its stand-in, or at
 // once by MakeSignupEditBoxNow.
 void PlanSignupEditBox(WindowRef window);
 
@@ -20,9 +20,13 @@ void PlanSignupEditBox(WindowRef window);
 bool SignupBoxShown();
 bool SignupBoxPending();
 
-// In the screen's paint: draws the box's resting look while the control is still to come,
-// and asks for the control once this frame is out.
-void PaintSignupBoxStandIn(CGContextRef target);
+// Whether the frame painted now draws the box's resting look in its place (the control is
+// still to come), and whether with its caret (the ring is on it).
+bool SignupStandInDrawn();
+bool SignupStandInFocused();
+
+// After a frame that drew the stand-in: asks for the control once this frame is out.
+void SignupStandInPainted();
 
 // Makes the control now if it is still to come (a press that needs it acts at once):
 // g_EditWnd, the focus ring's field, the held keys typed into it.

@@ -8,27 +8,18 @@
 // thread, after the join.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "draw/Bitmap.h"
 #include "platform/UniqueHandle.h"
+#include "screens/paint/BandCopy.h"
+#include "screens/paint/SkinSheet.h"
 #include "winlayer/TextWarmUp.h"
 #include "winlayer/WinTypes.h"
 
-class MemBuffer;
-
 namespace screen {
-
-// Where each picture lies in the container: offset and length, as the settings object noted.
-struct PictureRanges {
-  int32_t lowerOffset = 0;
-  int32_t lowerLength = 0;
-  int32_t upperOffset = 0;
-  int32_t upperLength = 0;
-};
 
 // A text the first frame draws in the screen's face, at size.
 struct FirstText {
@@ -64,11 +55,6 @@ class SkinPictureLoad {
   BitmapHolder m_lower;  // the band composed, and only the pieces drawn from it after
   std::thread m_worker;
 };
-
-// The same decoding from a container already loaded (a preview drawn without a display):
-// the two bitmaps, null where a picture is absent or does not decode; the caller owns them.
-void DecodeSkinPictures(const MemBuffer& buffer, const PictureRanges& ranges, CGContextRef* upper,
-                        CGContextRef* lower);
 
 // Finishes the band in g_hBmpDc, whose fixed pictures (the left banner, the link button and
 // the panel) the load copied in: the subscribed badge over the panel when subscribed.

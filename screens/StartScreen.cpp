@@ -5,21 +5,21 @@
 // alone, never by the press's own position.
 #include "screens/StartScreen.h"
 
-#include <array>
 #include <cstdint>
 
 #include "draw/Bitmap.h"
-#include "draw/Text.h"
-#include "net/TemplateExpander.h"
 #include "platform/UriOpener.h"
 #include "product/Vur.h"
 #include "screens/ScreenFocus.h"
 #include "screens/ScreenGlobals.h"
-#include "screens/ScreenLayout.h"
 #include "screens/ScreenReport.h"
 #include "screens/SignupEditBox.h"
 #include "screens/Subscription.h"
 #include "screens/TellAFriend.h"
+#include "screens/paint/PaintStartScreen.h"
+#include "screens/paint/ScreenButtons.h"
+#include "screens/paint/ScreenLayout.h"
+#include "screens/paint/ScreenTexts.h"
 #include "winlayer/ApplicationLoop.h"
 #include "winlayer/EditControl.h"
 #include "winlayer/FocusKeys.h"
@@ -35,32 +35,32 @@ bool g_ButtonHiJoined = false;
 
 namespace {
 
-void PaintCopy(CGContextRef target, const screen::Copy& c) {
-  BitBlt(target, c.x, c.y, c.width, c.height, g_hBmpDc, c.xSource, c.ySource, 0);
+// The hover flags by screen::ScreenButton, in the table's order.
+bool* const kHoverFlags[screen::kScreenButtonCount] = {&g_ButtonHi, &g_ButtonHiBrowser,
+                                                       &g_ButtonHiJoined, &g_ButtonHiTaF};
+
+bool& HoverFlag(screen::ScreenButton id) { return *kHoverFlags[static_cast<int>(id)]; }
+
+// The screen as it stands now, for this frame.
+screen::ScreenState CurrentState() {
+  screen::ScreenState state;
+  state.upper = g_hGameBmpDc;
+  state.band = g_hBmpDc;
+  for (const screen::DrawnButton& button : screen::kScreenButtons) {
+    state.hover[static_cast<int>(button.id)] = HoverFlag(button.id);
+  }
+  state.signupStandIn = screen::SignupStandInDrawn();
+  state.signupFocused = state.signupStandIn && screen::SignupStandInFocused();
+  state.subscribed = g_pVur != nullptr && g_pVur->m_bSubscribed;
+  state.vur = g_pVur;
+  return state;
 }
 
 int Paint(CGContextRef target) {
   if (target == nullptr) return 0;
-  BitBlt(target, 0, 0, screen::kWidth, screen::kUpperHeight, g_hGameBmpDc, 0, 0, 0);
-  BitBlt(target, 0, screen::kBandTop, screen::kWidth, screen::kBandHeight, g_hBmpDc, 0, 0, 0);
-  if (g_ButtonHi) PaintCopy(target, screen::kPlayHigh);
-  g_TextAlign = 2;
-  if (g_ButtonHiBrowser) PaintCopy(target, screen::kLinkHigh);
-  if (g_ButtonHiTaF) PaintCopy(target, screen::kPanelButtonHigh);
-  screen::PaintSignupBoxStandIn(target);
-  if (g_pVur == nullptr) return 0;
-  if (!g_pVur->m_bSubscribed) {
-    SetTextFont(screen::kTextFace, screen::kJoinedTextSize);
-    TextOutHelp(target, screen::kJoinedTextX, screen::kJoinedTextY, g_pVur->GetS("clifyhalsub"),
-                g_pVur->GetSL("clifyhalsub"), screen::kEdgeColour,
-                g_ButtonHiJoined ? screen::kLightYellow : screen::kJoinedColour);
-  }
-  SetTextFont(screen::kTextFace, screen::kNameSize);
-  if (g_pVur->m_cfProductName) {
-    const std::u16string& name = *g_pVur->m_cfProductName;
-    TextOutHelp(target, screen::kNameX, screen::kNameY, name, static_cast<int>(name.size()),
-                screen::kEdgeColour, screen::kLightYellow);
-  }
+  const screen::ScreenState state = CurrentState();
+  screen::PaintStartScreen(target, state);
+  if (state.signupStandIn) screen::SignupStandInPainted();
   return 0;
 }
 
@@ -75,11 +75,13 @@ void Track(bool& flag, const screen::Zone& zone, int x, int y) {
 int MouseMove(long lParam) {
   const int x = static_cast<int>(static_cast<unsigned long>(lParam) & 0xFFFF);
   const int y = static_cast<int16_t>((static_cast<unsigned long>(lParam) >> 16) & 0xFFFF);
-  Track(g_ButtonHi, screen::kPlayZone, x, y);
-  Track(g_ButtonHiBrowser, screen::kLinkZone, x, y);
-  Track(g_ButtonHiTaF, screen::kPanelButtonZone, x, y);
-  if (g_pVur != nullptr && !g_pVur->m_bSubscribed) {
-    Track(g_ButtonHiJoined, screen::kJoinedZone, x, y);
+  for (const screen::DrawnButton& button : screen::kScreenButtons) {
+    // The already-subscribed text is hot only while it is shown.
+    if (button.id == screen::ScreenButton::kJoined &&
+        (g_pVur == nullptr || g_pVur->m_bSubscribed)) {
+      continue;
+    }
+    Track(HoverFlag(button.id), button.zone, x, y);
   }
   screen::ReportMove(x, y);
   return 0;
@@ -198,7 +200,4 @@ void LaunchURL(const std::u16string* url) {
   platform::OpenUri(url, parent);
 }
 
-std::u16string NotAvailableText() {
-  const std::array<std::u16string, 1> name = {u"Tessa Marlo"};
-  return ExpandTemplate(g_pVur->GetS("wesorryfnavb"), name);
-}
+std::u16string NotAvailableText() { return screen::NotAvailableText(*g_pVur); }

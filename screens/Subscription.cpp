@@ -9,9 +9,8 @@
 #include "net/RequestUrl.h"
 #include "net/ValidateEmail.h"
 #include "product/Vur.h"
-#include "screens/BandCopy.h"
 #include "screens/BusyRequest.h"
-#include "screens/ScreenGlobals.h"
+#include "screens/paint/BandCopy.h"
 #include "winlayer/EditControl.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
@@ -22,52 +21,59 @@ namespace {
 // Both callers refuse addresses this short even when they pass the pattern.
 constexpr size_t kShortestAddress = 6;
 
-void Tell(const char* captionKey, const char* textKey) {
-  DisplayMessageBox(g_hWnd, g_pVur->GetS(textKey), g_pVur->GetS(captionKey), 0, 0, nullptr);
+void Tell(const screen::ScreenContext& screen, const char* captionKey, const char* textKey) {
+  DisplayMessageBox(screen.window, screen.vur->GetS(textKey), screen.vur->GetS(captionKey), 0, 0,
+                    nullptr);
 }
 
-bool Send(const std::u16string& address) {
+bool Send(const Vur& vur, const std::u16string& address) {
   const std::optional<std::u16string> url =
-      BuildSubscribeUrl(*g_pVur->m_cfSubscribeUrl, g_pVur->m_cfProductName.get(), address);
+      BuildSubscribeUrl(*vur.m_cfSubscribeUrl, vur.m_cfProductName.get(), address);
   return url && screen::SimpleGetURLWhileBusy(*url);
 }
 
 }  // namespace
 
-void HandleSubscribe() {
-  if (g_pVur == nullptr) {
+void HandleSubscribe() { HandleSubscribe(screen::CurrentScreen()); }
+
+void HandleSubscribe(const screen::ScreenContext& screen) {
+  if (screen.vur == nullptr || screen.signupBox == nullptr) {
     return;
   }
-  const std::optional<std::u16string> address = winlayer::ReadControlText(g_EditWnd);
+  const std::optional<std::u16string> address = winlayer::ReadControlText(*screen.signupBox);
   if (!address) {
     return;
   }
-  if (!g_pVur->m_cfSubscribeUrl) {
-    Tell("cannsu", "funav");
+  if (!screen.vur->m_cfSubscribeUrl) {
+    Tell(screen, "cannsu", "funav");
     return;
   }
   if (address->size() < kShortestAddress || !ValidateEmail(&*address)) {
-    Tell("cannsu", "validemail");
+    Tell(screen, "cannsu", "validemail");
     return;
   }
-  if (!Send(*address)) {
+  if (!Send(*screen.vur, *address)) {
     // A request the player ended (a close, Escape) is no failure to tell of.
-    if (!TakeTransferCancelled()) Tell("cnsm", "cnrcmms");
+    if (!TakeTransferCancelled()) Tell(screen, "cnsm", "cnrcmms");
     return;
   }
-  Tell("congrats", "succsub");
-  HandleJoined();
+  Tell(screen, "congrats", "succsub");
+  HandleJoined(screen);
 }
 
-void HandleJoined() {
-  if (g_pVur == nullptr) {
+void HandleJoined() { HandleJoined(screen::CurrentScreen()); }
+
+void HandleJoined(const screen::ScreenContext& screen) {
+  if (screen.vur == nullptr) {
     return;
   }
-  if (!g_pVur->Subscribed()) {
+  if (!screen.vur->Subscribed()) {
     return;  // not stored: the sign-up box stays, and a later press may store it
   }
-  screen::CopyInBand(screen::kBadge);
-  winlayer::DestroyControl(g_EditWnd);
-  g_EditWnd = nullptr;
-  InvalidateRect(g_hWnd, nullptr, false);
+  screen::CopyWithin(screen.band, screen::kBadge);
+  if (screen.signupBox != nullptr) {
+    winlayer::DestroyControl(*screen.signupBox);
+    *screen.signupBox = nullptr;
+  }
+  InvalidateRect(screen.window, nullptr, false);
 }

@@ -2,18 +2,17 @@
 // SPDX-License-Identifier: Zlib
 #include "screens/TellAFriend.h"
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
-#include "net/TemplateExpander.h"
-#include "platform/TextCodec.h"
 #include "product/AccessibleName.h"
 #include "product/Vur.h"
-#include "screens/TellAFriendLayout.h"
+#include "screens/ScreenGlobals.h"
 #include "screens/TellAFriendParts.h"
+#include "screens/paint/PaintTellAFriend.h"
+#include "screens/paint/ScreenTexts.h"
+#include "screens/paint/TellAFriendLayout.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/FocusKeys.h"
 #include "winlayer/MessageBox.h"
@@ -27,12 +26,19 @@ bool g_bTaFDlgCloseHI = false;
 
 namespace {
 
-using taf::HotZone;
-using taf::kCloseZone;
-using taf::kDetailsZone;
-using taf::kSendZone;
+using taf::kCloseCommand;
+using taf::kDetailsCommand;
+using taf::kSendCommand;
 
-void Track(WindowRef window, bool& flag, const HotZone& zone, int x, int y) {
+constexpr unsigned long kRingDark = 0;  // the ring's outer line, black
+
+// The hover flags by taf::DialogButton, in the table's order.
+bool* const kHoverFlags[taf::kDialogButtonCount] = {&g_bTaFDlgBtnHI, &g_bTaFDlgInfoHI,
+                                                    &g_bTaFDlgCloseHI};
+
+bool& HoverFlag(taf::DialogButton id) { return *kHoverFlags[static_cast<int>(id)]; }
+
+void Track(WindowRef window, bool& flag, const taf::HotZone& zone, int x, int y) {
   const bool inside = zone.Contains(x, y);
   if (inside != flag) {
     flag = inside;
@@ -44,18 +50,24 @@ void OnMouseMove(WindowRef window, long lParam) {
   const auto packed = static_cast<uint32_t>(lParam);
   const int x = static_cast<int>(packed & 0xFFFF);
   const int y = static_cast<int16_t>(packed >> 16);
-  Track(window, g_bTaFDlgBtnHI, kSendZone, x, y);
-  Track(window, g_bTaFDlgInfoHI, kDetailsZone, x, y);
-  Track(window, g_bTaFDlgCloseHI, kCloseZone, x, y);
+  for (const taf::DrawnDialogButton& button : taf::kDialogButtons) {
+    Track(window, HoverFlag(button.id), button.zone, x, y);
+  }
+}
+
+void Paint(WindowRef window, CGContextRef target) {
+  taf::DialogState state;
+  state.sheet = g_hBmpDc;
+  for (const taf::DrawnDialogButton& button : taf::kDialogButtons) {
+    state.hover[static_cast<int>(button.id)] = HoverFlag(button.id);
+  }
+  state.vur = g_pVur;
+  taf::PaintTellAFriendDialog(target, state);
+  winlayer::DrawFocusRing(target, window, taf::kLabelColour, kRingDark);
 }
 
 // The drawn close button, and the close box the window manager draws.
 void Close(WindowRef window) { EndDialog(window, 0); }
-
-// The commands the drawn buttons send with WM_COMMAND when pressed by key; the fields'
-// control numbers are below them.
-enum : int { kSendCommand = 1001, kDetailsCommand = 1002, kCloseCommand = 1003 };
-constexpr unsigned long kRingDark = 0;  // the ring's outer line, black
 
 void ShowDetails(WindowRef window) {
   DisplayMessageBox(window, g_pVur->GetS("tellafrexp"), g_pVur->GetS("tellafrdetti"), 0, 0,
@@ -64,7 +76,7 @@ void ShowDetails(WindowRef window) {
 
 void OnPress(WindowRef window) {
   if (g_bTaFDlgBtnHI) {
-    SendTellAFriend(window);
+    SendTellAFriend(window, screen::CurrentScreen());
   } else if (g_bTaFDlgInfoHI) {
     ShowDetails(window);
   } else if (g_bTaFDlgCloseHI) {
@@ -74,7 +86,7 @@ void OnPress(WindowRef window) {
 
 void OnCommand(WindowRef window, unsigned long command) {
   switch (command) {
-    case kSendCommand: SendTellAFriend(window); break;
+    case kSendCommand: SendTellAFriend(window, screen::CurrentScreen()); break;
     case kDetailsCommand: ShowDetails(window); break;
     case kCloseCommand: Close(window); break;
     default: break;
@@ -94,12 +106,10 @@ void ListFocusItems(WindowRef window) {
           {id, {}, field, kSendCommand, g_pVur->GetS(label), winlayer::FocusRole::Field});
     }
   }
-  items.push_back({kSendCommand, taf::ButtonBounds(taf::kSendX, taf::kSend), nullptr, 0,
-                   AccessibleName(g_pVur, "accsend", u"Send")});
-  items.push_back({kDetailsCommand, taf::ButtonBounds(taf::kDetailsX, {&taf::kDetails, 1}), nullptr,
-                   0, AccessibleName(g_pVur, "accdetails", u"Details")});
-  items.push_back({kCloseCommand, taf::ButtonBounds(taf::kCloseX, taf::kClose), nullptr, 0,
-                   AccessibleName(g_pVur, "accclose", u"Close")});
+  for (const taf::DrawnDialogButton& button : taf::kDialogButtons) {
+    items.push_back({button.command, taf::RingOf(button), nullptr, 0,
+                     AccessibleName(g_pVur, button.name.key, button.name.fallback)});
+  }
   window->focus.cancelCommand = kCloseCommand;
   window->focus.escapeCancels = true;
   winlayer::SetFocusItems(window, std::move(items));
@@ -112,16 +122,7 @@ void OnInitDialog(WindowRef window) {
 
 }  // namespace
 
-// The title names the product, which goes in as a byte string: without a Mac Roman form
-// (or without a name at all) the empty text takes its place.
-std::u16string TellAFriendTitle() {
-  std::u16string product;
-  if (g_pVur->m_cfProductName && platform::Utf16ToMacRoman(*g_pVur->m_cfProductName)) {
-    product = *g_pVur->m_cfProductName;
-  }
-  const std::array<std::u16string, 1> args = {product};
-  return ExpandTemplate(g_pVur->GetS("tellafabg"), args);
-}
+std::u16string TellAFriendTitle() { return screen::TellAFriendTitle(*g_pVur); }
 
 int DisplayTellAFriendDialog(void* /*reserved*/, WindowRef parent, WndProc proc) {
   return DialogBox(nullptr, "TellAFriend", parent, proc);
@@ -132,11 +133,7 @@ int TellAFriendProc(WindowRef window, unsigned long message, unsigned long wPara
     return 0;
   }
   switch (message) {
-    case WM_PAINT:
-      PaintTellAFriend(reinterpret_cast<CGContextRef>(wParam));
-      winlayer::DrawFocusRing(reinterpret_cast<CGContextRef>(wParam), window, taf::kLabelColour,
-                              kRingDark);
-      break;
+    case WM_PAINT: Paint(window, reinterpret_cast<CGContextRef>(wParam)); break;
     case WM_INITDIALOG: OnInitDialog(window); break;
     case WM_MOUSEMOVE: OnMouseMove(window, lParam); break;
     case WM_LBUTTONDOWN: OnPress(window); break;

@@ -3,10 +3,9 @@
 // The pieces of the tell-a-friend dialog procedure, one job each.
 #pragma once
 
+#include "screens/ScreenContext.h"
 #include "winlayer/WinTypes.h"
 
-// Paints background, labels and the three buttons in their current looks.
-void PaintTellAFriend(CGContextRef target);
-
-// Reads the four fields, checks them, sends the request and reports how it went.
-void SendTellAFriend(WindowRef dialog);
+// Reads the four fields, checks them, sends the request and reports how it went, the
+// outcome's box over the screen's window.
+void SendTellAFriend(WindowRef dialog, const screen::ScreenContext& screen);

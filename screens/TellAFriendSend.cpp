@@ -11,7 +11,6 @@
 #include "net/ValidateEmail.h"
 #include "product/Vur.h"
 #include "screens/BusyRequest.h"
-#include "screens/ScreenGlobals.h"
 #include "screens/TellAFriendParts.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/EditControl.h"
@@ -41,8 +40,8 @@ bool LooksLikeAddress(const std::u16string& text) {
 }
 
 // The text key of the first check that fails, or null when all pass.
-const char* FirstFailure(const Fields& f) {
-  if (!g_pVur->m_cfTellAFriendUrl) return "thfiunav";
+const char* FirstFailure(const Vur& vur, const Fields& f) {
+  if (!vur.m_cfTellAFriendUrl) return "thfiunav";
   if (f.playerName.empty()) return "plzprvynam";
   if (!LooksLikeAddress(f.playerMail)) return "plzprovalem";
   if (f.friendName.empty()) return "plzprvurfnam";
@@ -50,26 +49,27 @@ const char* FirstFailure(const Fields& f) {
   return nullptr;
 }
 
-bool Send(const Fields& f) {
+bool Send(const Vur& vur, const Fields& f) {
   const std::optional<std::u16string> url =
-      BuildTellAFriendUrl(*g_pVur->m_cfTellAFriendUrl, f.playerName, g_pVur->m_cfProductName.get(),
+      BuildTellAFriendUrl(*vur.m_cfTellAFriendUrl, f.playerName, vur.m_cfProductName.get(),
                           f.playerMail, f.friendName, f.friendMail);
   return url && screen::SimpleGetURLWhileBusy(*url);
 }
 
 }  // namespace
 
-void SendTellAFriend(WindowRef dialog) {
+void SendTellAFriend(WindowRef dialog, const screen::ScreenContext& screen) {
+  const Vur& vur = *screen.vur;
   const Fields fields{FieldText(dialog, 4), FieldText(dialog, 8), FieldText(dialog, 15),
                       FieldText(dialog, 16)};
-  if (const char* failure = FirstFailure(fields)) {
-    DisplayMessageBox(dialog, g_pVur->GetS(failure), g_pVur->GetS("unabltosen"), 0, 0, nullptr);
+  if (const char* failure = FirstFailure(vur, fields)) {
+    DisplayMessageBox(dialog, vur.GetS(failure), vur.GetS("unabltosen"), 0, 0, nullptr);
     return;
   }
-  if (Send(fields)) {
-    DisplayMessageBox(g_hWnd, g_pVur->GetS("telafok"), g_pVur->GetS("congrats"), 0, 0, nullptr);
+  if (Send(vur, fields)) {
+    DisplayMessageBox(screen.window, vur.GetS("telafok"), vur.GetS("congrats"), 0, 0, nullptr);
   } else if (!TakeTransferCancelled()) {
-    DisplayMessageBox(g_hWnd, g_pVur->GetS("cnrcminser"), g_pVur->GetS("cnotsubem"), kErrorNotice,
-                      0, nullptr);
+    DisplayMessageBox(screen.window, vur.GetS("cnrcminser"), vur.GetS("cnotsubem"), kErrorNotice, 0,
+                      nullptr);
   }
 }

@@ -7,6 +7,7 @@
 
 #include <gtk/gtk.h>
 
+#include "draw/EmptyField.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
 #include "winlayer/AccessibleView.h"
@@ -28,35 +29,10 @@ constexpr const char* kStyle =
     "}"
     "entry.vur-edit:focus { border-color: #3a6ea5; }";
 
-// The style's resting look in numbers, for the field drawn before it is made
-// (DrawEmptyEditControl); they follow kStyle.
-constexpr unsigned kGround = 0xffffff;
-constexpr unsigned kBorder = 0x7a7a7a;
-constexpr unsigned kFocusBorder = 0x3a6ea5;
-constexpr unsigned kCaret = 0x101010;
-// Where GTK puts the caret of an empty field in this style (11 px face, 16 px field):
-// just inside the padding, one pixel wide, the 11 px face's line (13 px) tall.
-constexpr int kCaretLeft = 4;
-constexpr int kCaretTop = 1;
-constexpr int kCaretHeight = 13;
-
-void Fill(cairo_t* cr, unsigned rgb, int x, int y, int width, int height) {
-  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                       (rgb & 0xff) / 255.0);
-  cairo_rectangle(cr, x, y, width, height);
-  cairo_fill(cr);
-}
-
 }  // namespace
 
 void DrawEmptyEditControl(CGContextRef target, const ControlFrame& frame, bool focused) {
-  if (target == nullptr || frame.width < 2 || frame.height < 2) return;
-  cairo_save(target);
-  cairo_set_antialias(target, CAIRO_ANTIALIAS_NONE);
-  Fill(target, focused ? kFocusBorder : kBorder, frame.x, frame.y, frame.width, frame.height);
-  Fill(target, kGround, frame.x + 1, frame.y + 1, frame.width - 2, frame.height - 2);
-  if (focused) Fill(target, kCaret, frame.x + kCaretLeft, frame.y + kCaretTop, 1, kCaretHeight);
-  cairo_restore(target);
+  draw::DrawEmptyField(target, frame.x, frame.y, frame.width, frame.height, focused);
 }
 
 void InstallEditStyle() {

@@ -179,7 +179,7 @@ void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long light, u
   // Outer line first, then the inner one inside it: each one pixel wide.
   for (int line = 0; line < kRingWidth; ++line) {
     const int d = kRingWidth - line;  // how far outside the item
-    const ColourChannels channels = ChannelsOf(line == 0 ? dark : light);
+    const draw::ColourChannels channels = draw::ChannelsOf(line == 0 ? dark : light);
     cairo_set_source_rgb(target, channels.red, channels.green, channels.blue);
     cairo_rectangle(target, r.x - d, r.y - d, r.width + 2 * d, 1);                         // top
     cairo_rectangle(target, r.x - d, r.y + r.height + d - 1, r.width + 2 * d, 1);          // bottom

@@ -15,29 +15,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ControlId.h"
 #include "winlayer/Window.h"
 
 namespace winlayer {
 
-// 'mVue' and the like: four characters, the first in the high byte.
-constexpr uint32_t FourCharCode(const char (&code)[5]) {
-  return (static_cast<uint32_t>(static_cast<unsigned char>(code[0])) << 24) |
-         (static_cast<uint32_t>(static_cast<unsigned char>(code[1])) << 16) |
-         (static_cast<uint32_t>(static_cast<unsigned char>(code[2])) << 8) |
-         static_cast<uint32_t>(static_cast<unsigned char>(code[3]));
-}
-
-inline constexpr uint32_t kContentViewSignature = FourCharCode("mVue");
-inline constexpr int kContentViewNumber = 101;
-
-struct ControlId {
-  uint32_t signature = 0;
-  int number = 0;
-  bool operator==(const ControlId&) const = default;
-};
-
-// The ID a builder id carries; nullopt when it carries none.
-std::optional<ControlId> ParseControlId(std::string_view builderId);
+using platform::ControlId;
+using platform::FourCharCode;
+using platform::kContentViewNumber;
+using platform::kContentViewSignature;
+using platform::ParseControlId;
 
 // <bundle>/Contents/Resources/VUR.ui
 std::string InterfaceFilePath();

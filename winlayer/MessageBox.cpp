@@ -79,9 +79,8 @@ void AddStopIcon(GtkMessageDialog* alert) {
 GtkWidget* MakeAlert(const std::u16string& text, const std::u16string& caption, bool yesNo) {
   // Cut to what a box can show: the label lays out and wraps the whole text.
   const std::string headline =
-      platform::Utf16ToUtf8(winlayer::BoundText(caption, winlayer::kBoxCaptionLimit));
-  const std::string explanation =
-      platform::Utf16ToUtf8(winlayer::BoundText(text, winlayer::kBoxTextLimit));
+      platform::Utf16ToUtf8(draw::BoundText(caption, draw::kBoxCaptionLimit));
+  const std::string explanation = platform::Utf16ToUtf8(draw::BoundText(text, draw::kBoxTextLimit));
   GtkWidget* alert = gtk_message_dialog_new(AlertParent(), GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                             GTK_BUTTONS_NONE, "%s", headline.c_str());
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(alert), "%s", explanation.c_str());

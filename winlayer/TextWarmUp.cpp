@@ -58,7 +58,8 @@ void TextWarmUp::Warm(std::u16string_view text, const char* face, int size) {
   TextStyle style;
   style.fontName = face;
   style.size = size;
-  const std::u16string shown = BoundText(std::u16string(text), kDrawnTextLimit);  // as TextOut
+  const std::u16string shown =
+      draw::BoundText(std::u16string(text), draw::kDrawnTextLimit);  // as TextOut
   const PangoLayoutHolder layout = MakeTextLayoutIn(context.get(), cr.get(), shown, style);
   if (layout) LineBaselines(layout.get());  // lays it out: the face chosen, loaded, shaped
 }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "draw/DrawTarget.h"
+#include "draw/DrawTypes.h"
 
 typedef struct _GtkWidget GtkWidget;
 
@@ -52,13 +52,6 @@ enum : unsigned long {
 };
 
 inline constexpr unsigned long SIZE_MAXIMIZED = 2;
-
-struct tagRECT {
-  int32_t left;
-  int32_t top;
-  int32_t right;   // exclusive
-  int32_t bottom;  // exclusive
-};
 
 // Pointer position of a pointer message: x in the low word, y in the high word.
 constexpr long PackPoint(int x, int y) {

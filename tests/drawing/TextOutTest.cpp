@@ -224,7 +224,7 @@ TEST_F(TextOutTest, DrawsWithDefaultsBeforeAStyleExists) {
 // (here another letter) never shows.
 TEST_F(TextOutTest, ATextFarWiderThanTheScreenIsCutBeforeLayout) {
   const std::u16string name = std::u16string(1000, u'i') + std::u16string(29000, u'W');
-  const std::u16string shown = winlayer::BoundText(name, winlayer::kDrawnTextLimit);
+  const std::u16string shown = draw::BoundText(name, draw::kDrawnTextLimit);
   ASSERT_EQ(shown, std::u16string(512, u'i') + u"\u2026");
   g_TextAlign = 2;
   BitmapHolder whole = Canvas();

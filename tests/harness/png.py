@@ -59,3 +59,71 @@ def write_png(path, width, height, pixel, sub_filter=False):
     with open(path, "wb") as f:
         f.write(data)
     return path
+
+
+def _paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def read_png(path):
+    """(width, height, pixels) of an 8-bit RGB or RGBA PNG that is not interlaced, as the
+    launcher's drawings and this writer make them; pixels holds RGBA bytes, top row first
+    (RGB pictures get an alpha of 255). Anything else raises ValueError naming the file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("%s: not a PNG" % path)
+    offset, header, idat = 8, None, []
+    while offset + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[offset:offset + 8])
+        body = data[offset + 8:offset + 8 + length]
+        if len(body) != length:
+            raise ValueError("%s: a chunk runs past the end" % path)
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat.append(body)
+        elif kind == b"IEND":
+            break
+        offset += 12 + length
+    if header is None:
+        raise ValueError("%s: no header" % path)
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError("%s: only 8-bit RGB or RGBA, not interlaced, is read" % path)
+    channels = 4 if colour == 6 else 3
+    raw = zlib.decompress(b"".join(idat))
+    stride = width * channels
+    if len(raw) != height * (stride + 1):
+        raise ValueError("%s: the picture data has the wrong size" % path)
+    out = bytearray()
+    previous = bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = row[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 0xFF
+            elif kind == 2:
+                row[i] = (row[i] + up) & 0xFF
+            elif kind == 3:
+                row[i] = (row[i] + ((left + up) >> 1)) & 0xFF
+            elif kind == 4:
+                row[i] = (row[i] + _paeth(left, up, corner)) & 0xFF
+            elif kind != 0:
+                raise ValueError("%s: unknown row filter %d" % (path, kind))
+        previous = row
+        if channels == 4:
+            out.extend(row)
+        else:
+            for x in range(width):
+                out.extend(row[x * 3:x * 3 + 3])
+                out.append(255)
+    return width, height, bytes(out)

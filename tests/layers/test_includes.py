@@ -11,20 +11,27 @@ import tempfile
 import unittest
 
 # Which folders each production folder may include. The arrows point one way:
-# launcher -> screens -> {net, product, winlayer} -> draw -> platform. The network code knows
-# no window and no product; the drawing needs no display.
+# launcher -> screens -> {net, product, winlayer} -> draw -> platform, with the screens'
+# display-free painting (screens/paint) a room of its own below the screens, and the tools
+# on that painting and the product only. The network code knows no window and no product;
+# the drawing needs no display.
 ALLOWED = {
     "platform": set(),
     "draw": {"platform"},
     "net": {"platform"},
     "product": {"draw", "platform"},
     "winlayer": {"draw", "platform"},
-    "screens": {"net", "product", "winlayer", "draw", "platform"},
-    "launcher": {"screens", "net", "product", "winlayer", "draw", "platform"},
+    "screens/paint": {"product", "net", "draw", "platform"},
+    "screens": {"screens/paint", "net", "product", "winlayer", "draw", "platform"},
+    "launcher": {"screens", "product", "platform"},
     "pivlet": {"platform"},
-    "tools": {"screens", "net", "product", "winlayer", "draw", "platform"},
+    "tools": {"screens/paint", "product", "net", "draw", "platform"},
     "demo": {"pivlet", "platform"},
 }
+# Rooms inside a folder, each its own library.
+ROOMS = ("screens/paint",)
+# The libraries of rooms and tools, by their names without our prefix (short_name).
+LIBRARY_ROOMS = {"screen_paint": "screens/paint", "vurpack_lib": "tools", "skinsheet": "tools"}
 # GTK and GDK are called only here (the plug-in and the demo game are programs of their own).
 TOOLKIT_FOLDERS = {"platform", "winlayer", "pivlet", "demo"}
 TOOLKIT_HEADER = re.compile(r"^(gtk|gdk)/")
@@ -53,7 +60,7 @@ def includes_of(path):
 
 def sources(root):
     """Every source file of the production folders, as a path relative to root."""
-    for folder in sorted(ALLOWED):
+    for folder in sorted(set(ALLOWED) - set(ROOMS)):
         for base, dirs, files in os.walk(os.path.join(root, folder)):
             dirs.sort()
             for name in sorted(files):
@@ -62,6 +69,9 @@ def sources(root):
 
 
 def folder_of(path):
+    for room in ROOMS:
+        if path.startswith(room + "/"):
+            return room
     return path.split("/", 1)[0]
 
 
@@ -151,18 +161,27 @@ def libraries(words):
             not w.endswith((".cpp", ".c", ".h", ".py"))]
 
 
-def canonical(word):
-    """A library's own name: its alias Vur::<name> is vur_<name>."""
-    return "vur_" + word[len("Vur::"):] if word.startswith("Vur::") else word
+def short_name(word):
+    """A library's name without our prefix: vur_net and its alias Vur::net are both net."""
+    for prefix in ("Vur::", "vur_"):
+        if word.startswith(prefix):
+            return word[len(prefix):]
+    return word
 
 
-def folder_of_library(name):
-    """The folder whose library name is (vur_<folder>, or a part of it: vur_<folder>_<part>),
-    or None."""
-    if not name.startswith("vur_"):
-        return None
-    folder = name[len("vur_"):].split("_", 1)[0]
-    return folder if folder in ALLOWED else None
+def room_of_library(word):
+    """The folder (or room) a library of ours belongs to: vur_<folder> (Vur::<folder>), a
+    room's own, or a part of either, vur_<folder>_<part> (its header-only pieces)."""
+    name = short_name(word)
+    ours = name != word
+    parts = name.split("_")
+    for end in range(len(parts), 0, -1):
+        candidate = "_".join(parts[:end])
+        if candidate in LIBRARY_ROOMS:
+            return LIBRARY_ROOMS[candidate]
+        if ours and candidate in ALLOWED:
+            return candidate
+    return None
 
 
 def link_problems(root):
@@ -180,17 +199,17 @@ def link_problems(root):
         for call in LINK_CALL.finditer(text):
             line = text.count("\n", 0, call.start()) + 1
             words = libraries(call.group(3).split())
-            names = [canonical(w) for w in words]
-            twice = sorted({n for n in names if names.count(n) > 1})
+            names = [short_name(w) for w in words]
+            twice = sorted({words[names.index(n)] for n in names if names.count(n) > 1})
             if twice:
                 said.append("%s:%d: %s names %s more than once" %
                             (path, line, call.group(2), ", ".join(twice)))
-            source = folder_of_library(call.group(2))
+            source = room_of_library(call.group(2))
             if call.group(1) not in ("vur_add_module", "target_link_libraries") or \
                     source is None:
                 continue
-            for word, name in zip(words, names):
-                target = folder_of_library(name)
+            for word in words:
+                target = room_of_library(word)
                 if target and target != source and target not in ALLOWED[source]:
                     said.append("%s:%d: %s links %s: %s may use only %s" %
                                 (path, line, call.group(2), word, source,
@@ -244,6 +263,14 @@ class RulesCatchTest(unittest.TestCase):
          {"winlayer/Window.h": "#include <gtk/gtk.h>\n"},
          ["toolkit header above the window layer: screens/Screen.cpp:2 -> winlayer/Window.h:1 "
           "-> <gtk/gtk.h>"]),
+        ("the display-free painting reaches a window",
+         {"screens/paint/Paint.cpp": '#include "winlayer/Window.h"\n'},
+         ["screens/paint/Paint.cpp:1 includes winlayer/Window.h: screens/paint may include "
+          "only draw, net, platform, product"]),
+        ("the tool reaches the screen's window code",
+         {"tools/vurpack/Preview.cpp": '#include "screens/StartScreen.h"\n'},
+         ["tools/vurpack/Preview.cpp:1 includes screens/StartScreen.h: tools may include only "
+          "draw, net, platform, product, screens/paint"]),
         ("an include in a comment",
          {"product/Old.cpp": '/* was:\n#include "screens/Show.h"\n*/\n// #include <gtk/gtk.h>\n'},
          []),
@@ -253,10 +280,13 @@ class RulesCatchTest(unittest.TestCase):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
             for folder, text in {
                 "draw": "vur_add_module(vur_draw\n  SOURCES Text.cpp\n  DEPS Vur::platform)\n"
-                        "target_link_libraries(vur_draw_types INTERFACE Vur::screens_layout)\n",
+                        "target_link_libraries(vur_draw_types INTERFACE Vur::screen_paint_layout)\n",
                 "product": "vur_add_module(vur_product\n  SOURCES Vur.cpp\n  DEPS vur_draw)\n"
                            "target_link_libraries(vur_product PUBLIC vur_screens)\n"
                            "target_link_libraries(vur_product PUBLIC Vur::winlayer Vur::draw)\n",
+                "tools": "target_link_libraries(vurpack_lib PUBLIC vur_screen_paint vur_winlayer)\n"
+                         "target_link_libraries(vur_skinsheet PUBLIC Vur::screen_paint_layout\n"
+                         "  Vur::screens)\n",
                 "tests": "vur_add_unit_test(t T.cpp\n  LIBS vur_product vur_screens vur_product)\n"
                          "target_link_libraries(x PRIVATE vur_net vur_net)\n"
                          "target_link_libraries(y PRIVATE Vur::net vur_net Vur::screens)\n",
@@ -265,15 +295,19 @@ class RulesCatchTest(unittest.TestCase):
                 with open(os.path.join(root, folder, "CMakeLists.txt"), "w") as f:
                     f.write(text)
             self.assertEqual(link_problems(root), [
-                "draw/CMakeLists.txt:4: vur_draw_types links Vur::screens_layout: draw may use "
-                "only platform",
+                "draw/CMakeLists.txt:4: vur_draw_types links Vur::screen_paint_layout: draw may "
+                "use only platform",
                 "product/CMakeLists.txt:4: vur_product links vur_screens: product may use only "
                 "draw, platform",
                 "product/CMakeLists.txt:5: vur_product links Vur::winlayer: product may use only "
                 "draw, platform",
                 "tests/CMakeLists.txt:1: t names vur_product more than once",
                 "tests/CMakeLists.txt:3: x names vur_net more than once",
-                "tests/CMakeLists.txt:4: y names vur_net more than once"])
+                "tests/CMakeLists.txt:4: y names Vur::net more than once",
+                "tools/CMakeLists.txt:1: vurpack_lib links vur_winlayer: tools may use only draw, "
+                "net, platform, product, screens/paint",
+                "tools/CMakeLists.txt:2: vur_skinsheet links Vur::screens: tools may use only "
+                "draw, net, platform, product, screens/paint"])
 
     def check(self, change):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:

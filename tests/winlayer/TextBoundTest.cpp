@@ -6,8 +6,8 @@
 
 #include "draw/TextBound.h"
 
-using winlayer::BoundText;
-using winlayer::TextLimit;
+using draw::BoundText;
+using draw::TextLimit;
 
 TEST(BoundText, KeepsTextsWithinTheLimitAndCutsLongerOnesWithAnEllipsis) {
   struct Case {
@@ -38,12 +38,12 @@ TEST(BoundText, KeepsTextsWithinTheLimitAndCutsLongerOnesWithAnEllipsis) {
 
 TEST(BoundText, TheLimitsKeepOrdinaryScreenAndBoxTextsWhole) {
   const std::u16string name(512, u'N');
-  EXPECT_EQ(BoundText(name, winlayer::kDrawnTextLimit), name);
+  EXPECT_EQ(BoundText(name, draw::kDrawnTextLimit), name);
   const std::u16string longName(30000, u'N');
-  EXPECT_EQ(BoundText(longName, winlayer::kDrawnTextLimit), name + u"\u2026");
+  EXPECT_EQ(BoundText(longName, draw::kDrawnTextLimit), name + u"\u2026");
   std::u16string sixteenLines;
   for (int i = 0; i < 16; ++i) sixteenLines += u"A line of a box.\n";
-  EXPECT_EQ(BoundText(sixteenLines, winlayer::kBoxTextLimit), sixteenLines);
-  EXPECT_EQ(BoundText(sixteenLines + u"more", winlayer::kBoxTextLimit),
+  EXPECT_EQ(BoundText(sixteenLines, draw::kBoxTextLimit), sixteenLines);
+  EXPECT_EQ(BoundText(sixteenLines + u"more", draw::kBoxTextLimit),
             sixteenLines.substr(0, sixteenLines.size() - 1) + u"\u2026");
 }

@@ -9,8 +9,8 @@
 #include <array>
 #include <string_view>
 
-#include "screens/ScreenLayout.h"
-#include "screens/TellAFriendLayout.h"
+#include "screens/paint/ScreenLayout.h"
+#include "screens/paint/TellAFriendLayout.h"
 
 namespace skins {
 

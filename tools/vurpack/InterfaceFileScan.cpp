@@ -10,7 +10,7 @@
 #include "platform/RegularFile.h"
 #include "platform/UniqueHandle.h"
 
-#include "winlayer/InterfaceFile.h"
+#include "platform/ControlId.h"
 
 namespace vurpack {
 
@@ -45,9 +45,9 @@ void EndElement(GMarkupParseContext*, const gchar* element, gpointer data, GErro
   if (std::strcmp(element, "object") == 0) --static_cast<ScanState*>(data)->depth;
 }
 
-bool Holds(const std::vector<std::string>& ids, const winlayer::ControlId& wanted) {
+bool Holds(const std::vector<std::string>& ids, const platform::ControlId& wanted) {
   return std::any_of(ids.begin(), ids.end(), [&](const std::string& id) {
-    const auto parsed = winlayer::ParseControlId(id);
+    const auto parsed = platform::ParseControlId(id);
     return parsed && *parsed == wanted;
   });
 }
@@ -84,13 +84,13 @@ std::vector<std::string> MissingParts(const InterfaceFileScan& scan, const std::
   if (found == scan.windows.end()) return {"has no window \"" + window + "\""};
   std::vector<std::string> missing;
   const std::string named = "window \"" + window + "\" has no ";
-  const winlayer::ControlId view = *winlayer::ParseControlId("mVue:101");
+  const platform::ControlId view = *platform::ParseControlId("mVue:101");
   if (!Holds(found->second, view)) missing.push_back(named + "content view mVue:101");
   if (window != "TellAFriend") return missing;
   for (int number : {4, 8, 15, 16}) {
     const bool any =
         std::any_of(found->second.begin(), found->second.end(), [&](const std::string& id) {
-          const auto parsed = winlayer::ParseControlId(id);
+          const auto parsed = platform::ParseControlId(id);
           return parsed && parsed->number == number && !(*parsed == view);
         });
     if (!any) missing.push_back(named + "field number " + std::to_string(number));

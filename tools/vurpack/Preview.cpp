@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
 // vurpack preview: the start screen and the tell-a-friend dialog drawn by the launcher's
-// own window procedures into image surfaces, as PNGs, with no display: the same pictures
-// decoded and the band composed by the screen's own steps, then one WM_PAINT per state.
+// own painting into image surfaces, as PNGs, with no display: the same pictures decoded
+// and the band composed by the screen's own steps, then one drawing per state.
 #include <cairo.h>
 #include <glib.h>
 
@@ -12,24 +12,22 @@
 #include <vector>
 
 #include "draw/Bitmap.h"
+#include "draw/Fill.h"
 #include "platform/BundlePath.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
 #include "product/LineReader.h"
 #include "product/MemBuffer.h"
 #include "product/Vur.h"
-#include "screens/ScreenGlobals.h"
-#include "screens/ScreenLayout.h"
-#include "screens/SkinPictures.h"
-#include "screens/StartScreen.h"
-#include "screens/TellAFriend.h"
-#include "screens/TellAFriendLayout.h"
+#include "screens/paint/PaintStartScreen.h"
+#include "screens/paint/PaintTellAFriend.h"
+#include "screens/paint/ScreenButtons.h"
+#include "screens/paint/SkinSheet.h"
 #include "tools/skins/SkinDrawing.h"
 #include "tools/vurpack/Commands.h"
 #include "tools/vurpack/ContainerReport.h"
 #include "tools/vurpack/PreviewLikeness.h"
 #include "tools/vurpack/PublisherCheck.h"
-#include "winlayer/Messages.h"
 
 namespace vurpack {
 
@@ -95,31 +93,32 @@ bool Resolve(const PreviewRequest& request, Source* source, std::string* error) 
   return FromManifest(request.source, source, error);
 }
 
-void PaintScreen(cairo_t* cr) {
-  VurWndProc(nullptr, WM_PAINT, reinterpret_cast<unsigned long>(cr), 0);
+// The two skins as the screen would show them, for one preview; the band with the badge
+// once subscribed.
+struct Skins {
+  BitmapHolder upper;
+  BitmapHolder band;
+};
+
+Skins Decode(const Source& source, const Vur& vur, bool subscribed) {
+  Skins skins;
+  MemBuffer buffer;
+  if (buffer.InitFromPath(source.container, vur.m_szContainerKey)) {
+    const screen::PictureRanges ranges = {g_imageOffesets[0], g_imageOffesets[1],
+                                          g_imageOffesets[2], g_imageOffesets[3]};
+    CGContextRef upper = nullptr;
+    CGContextRef band = nullptr;
+    screen::DecodeSkinPictures(buffer, ranges, &upper, &band);
+    skins.upper.reset(upper);
+    skins.band.reset(band);
+  }
+  screen::ComposeBand(skins.band.get(), subscribed);
+  return skins;
 }
 
-void PaintDialog(cairo_t* cr) {
-  TellAFriendProc(nullptr, WM_PAINT, reinterpret_cast<unsigned long>(cr), 0);
-}
-
-void SetScreenFlags(bool play, bool link, bool panel, bool joined) {
-  g_ButtonHi = play;
-  g_ButtonHiBrowser = link;
-  g_ButtonHiTaF = panel;
-  g_ButtonHiJoined = joined;
-}
-
-void SetDialogFlags(bool send, bool details, bool close) {
-  g_bTaFDlgBtnHI = send;
-  g_bTaFDlgInfoHI = details;
-  g_bTaFDlgCloseHI = close;
-}
-
-void Outline(cairo_t* cr, double x, double y, double width, double height, double r, double g,
-             double b) {
+void Outline(cairo_t* cr, double x, double y, double width, double height, unsigned long rgb) {
   cairo_save(cr);
-  cairo_set_source_rgb(cr, r, g, b);
+  draw::SetSourceRgb(cr, rgb);
   cairo_set_line_width(cr, 1);
   cairo_rectangle(cr, x + 0.5, y + 0.5, width - 1, height - 1);
   cairo_stroke(cr);
@@ -127,94 +126,86 @@ void Outline(cairo_t* cr, double x, double y, double width, double height, doubl
 }
 
 // Inclusive ends: a zone covers right - left + 1 columns.
-void OutlineZone(cairo_t* cr, const screen::Zone& z, double r, double g, double b) {
-  Outline(cr, z.left, z.top, z.right - z.left + 1, z.bottom - z.top + 1, r, g, b);
-}
-
-void PaintScreenZones(cairo_t* cr) {
-  PaintScreen(cr);
-  OutlineZone(cr, screen::kPlayZone, 1, 0, 0);
-  OutlineZone(cr, screen::kLinkZone, 0, 1, 0);
-  OutlineZone(cr, screen::kPanelButtonZone, 0, 0.6, 1);
-  OutlineZone(cr, screen::kJoinedZone, 1, 0, 1);
-  const screen::Rect& e = screen::kEditBox;
-  Outline(cr, e.x, e.y, e.width, e.height, 1, 1, 0);
+void OutlineZone(cairo_t* cr, const screen::Zone& z, unsigned long rgb) {
+  Outline(cr, z.left, z.top, z.right - z.left + 1, z.bottom - z.top + 1, rgb);
 }
 
 // Strict lower, inclusive upper bounds: the zone starts one pixel in.
-void OutlineHotZone(cairo_t* cr, const taf::HotZone& z, double r, double g, double b) {
-  Outline(cr, z.left + 1, z.top + 1, z.right - z.left, z.bottom - z.top, r, g, b);
+void OutlineHotZone(cairo_t* cr, const taf::HotZone& z, unsigned long rgb) {
+  Outline(cr, z.left + 1, z.top + 1, z.right - z.left, z.bottom - z.top, rgb);
 }
 
-void PaintDialogZones(cairo_t* cr) {
-  PaintDialog(cr);
-  OutlineHotZone(cr, taf::kSendZone, 1, 0, 0);
-  OutlineHotZone(cr, taf::kDetailsZone, 0, 1, 0);
-  OutlineHotZone(cr, taf::kCloseZone, 0, 0.6, 1);
+constexpr unsigned long kEditBoxOutline = 0xffff00;
+
+void PaintScreenZones(cairo_t* cr, const screen::ScreenState& state) {
+  screen::PaintStartScreen(cr, state);
+  for (const screen::DrawnButton& button : screen::kScreenButtons) {
+    OutlineZone(cr, button.zone, button.zoneOutline);
+  }
+  const screen::Rect& e = screen::kEditBox;
+  Outline(cr, e.x, e.y, e.width, e.height, kEditBoxOutline);
+}
+
+void PaintDialogZones(cairo_t* cr, const taf::DialogState& state) {
+  taf::PaintTellAFriendDialog(cr, state);
+  for (const taf::DrawnDialogButton& button : taf::kDialogButtons) {
+    OutlineHotZone(cr, button.zone, button.zoneOutline);
+  }
 }
 
 struct Picture {
-  const char* file;
-  std::function<void()> setUp;
+  std::string file;
   std::function<void(cairo_t*)> paint;
   int width;
   int height;
 };
 
-void Reopen(const Source& source, bool subscribed) {
-  ReleaseBitmap(g_hGameBmpDc);
-  ReleaseBitmap(g_hBmpDc);
-  g_hGameBmpDc = nullptr;
-  g_hBmpDc = nullptr;
-  MemBuffer buffer;
-  if (buffer.InitFromPath(source.container, g_pVur->m_szContainerKey)) {
-    const screen::PictureRanges ranges = {g_imageOffesets[0], g_imageOffesets[1],
-                                          g_imageOffesets[2], g_imageOffesets[3]};
-    screen::DecodeSkinPictures(buffer, ranges, &g_hGameBmpDc, &g_hBmpDc);
-  }
-  g_pVur->m_bSubscribed = subscribed;
-  screen::ComposeBand(subscribed);
-}
-
-std::vector<Picture> Pictures(const Source& source) {
+// Every state of the screen and of the dialog: plain, each button hovered, the zone maps;
+// the screen once more with the badge, as a subscribed player sees it.
+std::vector<Picture> Pictures(const Skins& plain, const Skins& subscribed, const Vur* vur) {
   using screen::kHeight;
   using screen::kWidth;
-  auto plain = [&source] { Reopen(source, false); };
-  return {
-      {"screen.png",
-       [=] {
-         plain();
-         SetScreenFlags(false, false, false, false);
-       },
-       PaintScreen, kWidth, kHeight},
-      {"screen-play.png", [] { SetScreenFlags(true, false, false, false); }, PaintScreen, kWidth,
-       kHeight},
-      {"screen-link.png", [] { SetScreenFlags(false, true, false, false); }, PaintScreen, kWidth,
-       kHeight},
-      {"screen-panel.png", [] { SetScreenFlags(false, false, true, false); }, PaintScreen, kWidth,
-       kHeight},
-      {"screen-joined.png", [] { SetScreenFlags(false, false, false, true); }, PaintScreen, kWidth,
-       kHeight},
-      {"screen-zones.png", [] { SetScreenFlags(false, false, false, false); }, PaintScreenZones,
-       kWidth, kHeight},
-      {"dialog.png", [] { SetDialogFlags(false, false, false); }, PaintDialog, taf::kWidth,
-       taf::kHeight},
-      {"dialog-send.png", [] { SetDialogFlags(true, false, false); }, PaintDialog, taf::kWidth,
-       taf::kHeight},
-      {"dialog-details.png", [] { SetDialogFlags(false, true, false); }, PaintDialog, taf::kWidth,
-       taf::kHeight},
-      {"dialog-close.png", [] { SetDialogFlags(false, false, true); }, PaintDialog, taf::kWidth,
-       taf::kHeight},
-      {"dialog-zones.png", [] { SetDialogFlags(false, false, false); }, PaintDialogZones,
-       taf::kWidth, taf::kHeight},
-      // Last: the badge goes into the band for good.
-      {"screen-subscribed.png",
-       [&source] {
-         Reopen(source, true);
-         SetScreenFlags(false, false, false, false);
-       },
-       PaintScreen, kWidth, kHeight},
+  screen::ScreenState screenState;
+  screenState.upper = plain.upper.get();
+  screenState.band = plain.band.get();
+  screenState.vur = vur;
+  taf::DialogState dialogState;
+  dialogState.sheet = plain.band.get();
+  dialogState.vur = vur;
+
+  auto screenPicture = [](std::string file, screen::ScreenState state) {
+    return Picture{std::move(file), [state](cairo_t* cr) { screen::PaintStartScreen(cr, state); },
+                   kWidth, kHeight};
   };
+  auto dialogPicture = [](std::string file, taf::DialogState state) {
+    return Picture{std::move(file),
+                   [state](cairo_t* cr) { taf::PaintTellAFriendDialog(cr, state); }, taf::kWidth,
+                   taf::kHeight};
+  };
+  std::vector<Picture> pictures = {screenPicture("screen.png", screenState)};
+  for (const screen::DrawnButton& button : screen::kScreenButtons) {
+    screen::ScreenState hovered = screenState;
+    hovered.hover[static_cast<int>(button.id)] = true;
+    pictures.push_back(screenPicture(std::string("screen-") + button.shortName + ".png", hovered));
+  }
+  pictures.push_back({"screen-zones.png",
+                      [screenState](cairo_t* cr) { PaintScreenZones(cr, screenState); }, kWidth,
+                      kHeight});
+  pictures.push_back(dialogPicture("dialog.png", dialogState));
+  for (const taf::DrawnDialogButton& button : taf::kDialogButtons) {
+    taf::DialogState hovered = dialogState;
+    hovered.hover[static_cast<int>(button.id)] = true;
+    pictures.push_back(dialogPicture(std::string("dialog-") + button.shortName + ".png", hovered));
+  }
+  pictures.push_back({"dialog-zones.png",
+                      [dialogState](cairo_t* cr) { PaintDialogZones(cr, dialogState); },
+                      taf::kWidth, taf::kHeight});
+  screen::ScreenState joined = screenState;
+  joined.upper = subscribed.upper.get();
+  joined.band = subscribed.band.get();
+  joined.subscribed = true;
+  pictures.push_back(screenPicture("screen-subscribed.png", joined));
+  return pictures;
 }
 
 }  // namespace
@@ -234,8 +225,9 @@ int Preview(const PreviewRequest& request) {
   // No start-screen opener is set in this program, so the settings object opens nothing.
   Vur vur(source.keyText.c_str(), source.container);
   std::fputc('\n', stderr);  // the table's name, which the settings object writes, gets its line
-  for (const Picture& picture : Pictures(source)) {
-    picture.setUp();
+  const Skins plain = Decode(source, vur, false);
+  const Skins subscribed = Decode(source, vur, true);
+  for (const Picture& picture : Pictures(plain, subscribed, &vur)) {
     const fs::path path = fs::path(request.out) / picture.file;
     // The launcher's frames are ARGB32 too, starting transparent.
     if (!skins::WritePicture(picture.width, picture.height, picture.paint, path.string(),
@@ -244,13 +236,13 @@ int Preview(const PreviewRequest& request) {
     }
   }
   // What the toolkit and the window manager add: the boxes, the dialog whole, the title.
-  SetDialogFlags(false, false, false);
-  const int boxes = WriteLikenesses(request.out, vur, PaintDialog, &error);
+  taf::DialogState dialogState;
+  dialogState.sheet = plain.band.get();
+  dialogState.vur = &vur;
+  const int boxes = WriteLikenesses(
+      request.out, vur,
+      [&dialogState](cairo_t* cr) { taf::PaintTellAFriendDialog(cr, dialogState); }, &error);
   if (boxes < 0) return Fail(error);
-  ReleaseBitmap(g_hGameBmpDc);
-  ReleaseBitmap(g_hBmpDc);
-  g_hGameBmpDc = nullptr;
-  g_hBmpDc = nullptr;
   std::printf(
       "preview: %s: screen, 4 hovers, subscribed; dialog, 3 hovers; both zone maps; "
       "window title; dialog whole; %d message boxes (preview.json lists them)\n",

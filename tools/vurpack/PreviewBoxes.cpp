@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "draw/TextBound.h"
+#include "platform/StopIconPicture.h"
 #include "platform/UniqueHandle.h"
 #include "product/Vur.h"
-#include "screens/StartScreen.h"
+#include "screens/paint/ScreenTexts.h"
 #include "tools/vurpack/PreviewLikeness.h"
 #include "tools/vurpack/PreviewText.h"
-#include "winlayer/StopIconPicture.h"
 
 namespace vurpack {
 namespace {
@@ -94,12 +94,13 @@ bool CanShow(const Vur& vur, Shown shown) {
 }
 
 BoxLikeness Likeness(const Vur& vur, const Situation& s, const std::string& icon) {
-  const std::u16string text = s.textKey != nullptr ? vur.GetS(s.textKey) : NotAvailableText();
+  const std::u16string text =
+      s.textKey != nullptr ? vur.GetS(s.textKey) : screen::NotAvailableText(vur);
   return {s.file,
           s.when,
           icon,
-          winlayer::BoundText(vur.GetS(s.captionKey), winlayer::kBoxCaptionLimit),
-          winlayer::BoundText(text, winlayer::kBoxTextLimit),
+          draw::BoundText(vur.GetS(s.captionKey), draw::kBoxCaptionLimit),
+          draw::BoundText(text, draw::kBoxTextLimit),
           {u"OK"}};
 }
 
@@ -125,7 +126,7 @@ int ContentHeight(const Measures& m) {
 
 std::vector<BoxLikeness> MessageBoxes(const Vur& vur) {
   std::string icon;
-  { const platform::CairoSurface probe(winlayer::NewStopIconPicture(kIconSize, &icon)); }
+  { const platform::CairoSurface probe(platform::NewStopIconPicture(kIconSize, &icon)); }
   std::vector<BoxLikeness> boxes;
   for (const Situation& s : kSituations) {
     if (CanShow(vur, s.shown)) boxes.push_back(Likeness(vur, s, icon));
@@ -152,7 +153,7 @@ void DrawBox(cairo_t* cr, const BoxLikeness& box) {
   cairo_rectangle(cr, 0.5, 0.5, width - 1, height - 1);
   cairo_stroke(cr);
 
-  const platform::CairoSurface icon(winlayer::NewStopIconPicture(kIconSize, nullptr));
+  const platform::CairoSurface icon(platform::NewStopIconPicture(kIconSize, nullptr));
   cairo_set_source_surface(cr, icon.get(), kMargin, kMargin);
   cairo_paint(cr);
 

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: Zlib
 // The tell-a-friend dialog whole and the screen's window title, as likenesses: what the
 // window manager and the toolkit add to what the launcher draws itself.
+#include "draw/EmptyField.h"
+#include "draw/Fill.h"
 #include "product/AccessibleName.h"
 #include "product/Vur.h"
-#include "screens/TellAFriend.h"
-#include "screens/TellAFriendLayout.h"
+#include "screens/paint/ScreenTexts.h"
+#include "screens/paint/TellAFriendLayout.h"
 #include "tools/vurpack/PreviewLikeness.h"
 #include "tools/vurpack/PreviewText.h"
-#include "winlayer/EditControl.h"
 
 namespace vurpack {
 namespace {
@@ -31,30 +32,23 @@ constexpr FieldPlace kFields[] = {
 // Room a title bar keeps for its window buttons on each side.
 constexpr int kTitleButtonsRoom = 40;
 
-void FillRgb(cairo_t* cr, int rgb, double x, double y, double width, double height) {
-  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                       (rgb & 0xff) / 255.0);
-  cairo_rectangle(cr, x, y, width, height);
-  cairo_fill(cr);
-}
-
 }  // namespace
 
 DialogLikeness TellAFriendLikeness(const Vur& vur) {
   DialogLikeness dialog;
-  dialog.title = TellAFriendTitle();
+  dialog.title = screen::TellAFriendTitle(vur);
   for (const FieldPlace& f : kFields) {
     dialog.fields.push_back({f.control, vur.GetS(f.labelKey), f.x, f.y, f.width, f.height});
   }
-  dialog.buttons = {AccessibleName(&vur, "accsend", u"Send"),
-                    AccessibleName(&vur, "accdetails", u"Details"),
-                    AccessibleName(&vur, "accclose", u"Close")};
+  for (const taf::DrawnDialogButton& button : taf::kDialogButtons) {
+    dialog.buttons.push_back(AccessibleName(&vur, button.name.key, button.name.fallback));
+  }
   return dialog;
 }
 
 void DrawTitleBar(cairo_t* cr, const std::u16string& title, int width) {
-  FillRgb(cr, 0xdedede, 0, 0, width, kTitleBarHeight);
-  FillRgb(cr, 0xb8b8b8, 0, kTitleBarHeight - 1, width, 1);
+  draw::FillRgb(cr, 0xdedede, 0, 0, width, kTitleBarHeight);
+  draw::FillRgb(cr, 0xb8b8b8, 0, kTitleBarHeight - 1, width, 1);
   const int room = width - 2 * kTitleButtonsRoom;
   const TextLook look{10, true, room, true};
   int textWidth = 0;
@@ -83,7 +77,7 @@ void DrawDialogWhole(cairo_t* cr, const DialogLikeness& dialog,
   paintContent(cr);
   // The fields in the launcher's own resting look of an empty field.
   for (const FieldLikeness& f : dialog.fields) {
-    winlayer::DrawEmptyEditControl(cr, {f.x, f.y, f.width, f.height}, false);
+    draw::DrawEmptyField(cr, f.x, f.y, f.width, f.height, false);
   }
   cairo_restore(cr);
 }

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
-#include "screens/ScreenLayout.h"
-#include "screens/TellAFriendLayout.h"
+#include "screens/paint/ScreenLayout.h"
+#include "screens/paint/TellAFriendLayout.h"
 #include "tools/skins/SkinDrawing.h"
 #include "tools/vurpack/Json.h"
 

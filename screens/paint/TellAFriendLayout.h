@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
 // The tell-a-friend dialog's geometry: the pieces its three buttons are cut from in the
-// lower skin picture, where the buttons start, and their hot zones. The dialog, the demo's
-// skin sheet and the publisher's preview all read it from here.
+// lower skin picture, where the buttons start, and their hot zones, and the table of its
+// drawn buttons. The dialog, the demo's skin sheet and the publisher's preview all read it
+// from here.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "draw/BitmapButton.h"
-#include "winlayer/WinTypes.h"
+#include "draw/DrawTypes.h"
+#include "screens/paint/ScreenButtons.h"
 
 namespace taf {
 
@@ -63,5 +66,57 @@ struct HotZone {
 inline constexpr HotZone kSendZone{10, 104, 230, 252};
 inline constexpr HotZone kDetailsZone{131, 158, 229, 253};
 inline constexpr HotZone kCloseZone{185, 279, 230, 252};
+
+// A drawn button, and the index of its hover flag in DialogState::hover.
+enum class DialogButton : int { kSend, kDetails, kClose };
+inline constexpr int kDialogButtonCount = 3;
+
+// The commands the drawn buttons send with WM_COMMAND when pressed by key; the fields'
+// control numbers are below them.
+enum : int { kSendCommand = 1001, kDetailsCommand = 1002, kCloseCommand = 1003 };
+
+struct DrawnDialogButton {
+  DialogButton id;
+  int command;                          // its WM_COMMAND
+  int x;                                // where its pieces start, on kButtonsY
+  std::span<const ButtonPiece> pieces;  // left to right
+  HotZone zone;                         // where the pointer sets its hover flag
+  screen::ButtonName name;              // for screen readers
+  const char* shortName;                // the preview's picture, dialog-<name>.png
+  unsigned long zoneOutline;            // the preview's zone map draws its zone in this colour
+};
+
+// In the ring's order, after the four fields.
+inline constexpr std::array<DrawnDialogButton, kDialogButtonCount> kDialogButtons = {{
+    {DialogButton::kSend,
+     kSendCommand,
+     kSendX,
+     kSend,
+     kSendZone,
+     {"accsend", u"Send"},
+     "send",
+     0xff0000},
+    {DialogButton::kDetails,
+     kDetailsCommand,
+     kDetailsX,
+     {&kDetails, 1},
+     kDetailsZone,
+     {"accdetails", u"Details"},
+     "details",
+     0x00ff00},
+    {DialogButton::kClose,
+     kCloseCommand,
+     kCloseX,
+     kClose,
+     kCloseZone,
+     {"accclose", u"Close"},
+     "close",
+     0x0099ff},
+}};
+
+// The focus ring's bounds of a drawn button.
+constexpr tagRECT RingOf(const DrawnDialogButton& button) {
+  return ButtonBounds(button.x, button.pieces);
+}
 
 }  // namespace taf

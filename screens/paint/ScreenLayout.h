@@ -4,7 +4,7 @@
 // it goes on the screen, and the hover zones. All in whole pixels, origin top left.
 #pragma once
 
-#include "screens/BandCopy.h"
+#include "screens/paint/BandCopy.h"
 
 namespace screen {
 
@@ -36,7 +36,7 @@ inline constexpr int kBandHeight = 150;
 inline constexpr Copy kLeftBanner = {223, 153, 42, 6, 170, 92};
 inline constexpr Copy kLinkButton = {0, 311, 24, 99, 209, 39};
 inline constexpr Copy kPanel = {474, 150, 458, 3, 226, 131};
-// kBadge (screens/BandCopy.h) too, once subscribed: the subscription copies it as well.
+// kBadge (screens/paint/BandCopy.h) too, once subscribed: the subscription copies it as well.
 
 // Painted over the screen while their hover flag is set.
 inline constexpr Copy kPlayHigh = {478, 281, 236, 379, 222, 51};

@@ -4,14 +4,14 @@
 // both the start screen and the subscription make: the "subscribed" badge onto the panel.
 #pragma once
 
-#include "winlayer/WinTypes.h"
+#include "draw/DrawTypes.h"
 
 namespace screen {
 
 struct Copy {
   int xSource;
   int ySource;
-  int x;  // target: in the band (g_hBmpDc) or on the screen, as the use says
+  int x;  // target: in the band or on the screen, as the use says
   int y;
   int width;
   int height;
@@ -22,9 +22,5 @@ inline constexpr Copy kBadge = {0, 153, 460, 6, 221, 85};
 
 // Copies c within the bitmap sheet (from its source to its target there).
 void CopyWithin(CGContextRef sheet, const Copy& c);
-
-// Copies c within the lower skin picture g_hBmpDc (from its source to its target there);
-// nothing without the picture.
-void CopyInBand(const Copy& c);
 
 }  // namespace screen
