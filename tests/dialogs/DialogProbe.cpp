@@ -8,9 +8,7 @@
 //   dialog_probe SKIN.png TESTS.ui      (placed in <bundle>/Contents/MacOS/)
 // Commands: "dialog FILE NAME MODE" (FILE "bundle" takes the bundle's interface file),
 //           "box STYLE", "box-long UNITS", "box-word UNITS", "quit".
-#include <glib-unix.h>
 #include <gtk/gtk.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -24,6 +22,8 @@
 #include "draw/TextStyle.h"
 #include "platform/TextCodec.h"
 #include "screens/ButtonSheet.h"
+#include "tests/support/ProbeCommands.h"
+#include "tests/support/ProbeStdin.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/MessageBox.h"
@@ -45,10 +45,7 @@ VurWindow* g_main = nullptr;
 const ButtonPiece kLeftPiece{0, 400, 0, 420, 30, 20, 0};
 const ButtonPiece kRightPiece{30, 400, 30, 420, 40, 20, 3};
 
-void Say(const std::string& line) {
-  std::fputs((line + "\n").c_str(), stdout);
-  std::fflush(stdout);
-}
+using testsupport::Say;
 
 const char* MessageName(unsigned long message) {
   switch (message) {
@@ -301,60 +298,51 @@ gboolean OnAnyMapEvent(GSignalInvocationHint*, guint, const GValue* values, gpoi
 
 // --- Commands ------------------------------------------------------------------------
 
-void RunCommand(const std::string& line) {
-  std::istringstream in(line);
-  std::string verb;
-  in >> verb;
-  if (verb == "dialog") {
-    std::string file, name, mode;
-    in >> file >> name >> mode;
-    RunDialog(file, name, mode);
-  } else if (verb == "box") {
-    long style = 0;
-    in >> style;
-    Say("box " + std::to_string(DisplayMessageBox(nullptr, u"Something happened.", u"Notice", style,
-                                                  0, nullptr)));
-  } else if (verb == "box-long") {
-    // A text and a caption of that many units, in words, as a damaged product may hold.
-    size_t units = 0;
-    in >> units;
-    std::u16string text;
-    while (text.size() < units) text += u"Longword ";
-    text.resize(units);
-    Say("box " + std::to_string(DisplayMessageBox(nullptr, text, text, 0, 0, nullptr)));
-  } else if (verb == "box-word") {
-    // One word of that many letters, as a damaged product or a long address may hold.
-    size_t units = 0;
-    in >> units;
-    const std::u16string word(units, u'w');
-    Say("box " + std::to_string(DisplayMessageBox(nullptr, word, u"Notice", 0, 0, nullptr)));
-  } else if (verb == "hover") {
-    g_buttonHi = !g_buttonHi;
-    InvalidateRect(g_main, nullptr, false);
-  } else if (verb == "quit") {
-    gtk_main_quit();
-  }
+void BoxOfStyle(testsupport::CommandLine& in) {
+  long style = 0;
+  in.words >> style;
+  Say("box " + std::to_string(DisplayMessageBox(nullptr, u"Something happened.", u"Notice", style,
+                                                0, nullptr)));
 }
 
-std::string g_pending;
-
-// Lines are handled one by one; a dialog or box run by one line blocks the next until
-// it has ended, as the commands of a real caller would.
-gboolean OnInput(gint fd, GIOCondition, gpointer) {
-  char chunk[512];
-  const ssize_t got = read(fd, chunk, sizeof chunk);
-  if (got <= 0) {
-    gtk_main_quit();
-    return G_SOURCE_REMOVE;
-  }
-  g_pending.append(chunk, static_cast<size_t>(got));
-  for (size_t end; (end = g_pending.find('\n')) != std::string::npos;) {
-    const std::string line = g_pending.substr(0, end);
-    g_pending.erase(0, end + 1);
-    RunCommand(line);
-  }
-  return G_SOURCE_CONTINUE;
+// A text and a caption of that many units, in words, as a damaged product may hold.
+void LongBox(testsupport::CommandLine& in) {
+  size_t units = 0;
+  in.words >> units;
+  std::u16string text;
+  while (text.size() < units) text += u"Longword ";
+  text.resize(units);
+  Say("box " + std::to_string(DisplayMessageBox(nullptr, text, text, 0, 0, nullptr)));
 }
+
+// One word of that many letters, as a damaged product or a long address may hold.
+void LongWordBox(testsupport::CommandLine& in) {
+  size_t units = 0;
+  in.words >> units;
+  const std::u16string word(units, u'w');
+  Say("box " + std::to_string(DisplayMessageBox(nullptr, word, u"Notice", 0, 0, nullptr)));
+}
+
+// Lines run one by one from the stdin watch: a dialog or box run by one line holds the
+// next back until it has ended, as the commands of a real caller would.
+const testsupport::CommandTable kCommands({
+    {"dialog",
+     [](testsupport::CommandLine& in) {
+       const std::string file = in.Word();
+       const std::string name = in.Word();
+       const std::string mode = in.Word();
+       RunDialog(file, name, mode);
+     }},
+    {"box", BoxOfStyle},
+    {"box-long", LongBox},
+    {"box-word", LongWordBox},
+    {"hover",
+     [](testsupport::CommandLine&) {
+       g_buttonHi = !g_buttonHi;
+       InvalidateRect(g_main, nullptr, false);
+     }},
+    {"quit", [](testsupport::CommandLine&) { gtk_main_quit(); }},
+});
 
 std::vector<unsigned char> ReadFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
@@ -388,7 +376,8 @@ int main(int argc, char** argv) {
                              nullptr, nullptr);
   InstallMacHandler(g_main, reinterpret_cast<void*>(MainProc));
   gtk_widget_show(GTK_WIDGET(g_main->window));
-  g_unix_fd_add(STDIN_FILENO, G_IO_IN, OnInput, nullptr);
+  testsupport::StdinCommands commands(kCommands, testsupport::CommandTiming::kAtOnce,
+                                      &gtk_main_quit);
   gtk_main();
   winlayer::DisposeWindow(g_main);
   DisposeTextStyle(g_style);

@@ -16,9 +16,9 @@ import tempfile
 import time
 import unittest
 
-from harness import png
+from harness import display, png
 from harness.lines import LineProgram
-from harness.xserver import ROUND_TRIP, XServer, have_tools
+from harness.xserver import ROUND_TRIP
 
 TIMEOUT = 30
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -67,11 +67,13 @@ def point(lparam):
     return lparam & 0xFFFF, lparam >> 16
 
 
-class DialogTest(unittest.TestCase):
+class DialogTest(display.DisplayCase):
+    backend = "x11"
+    tools = ("import",)
+
     @classmethod
     def setUpClass(cls):
-        if not have_tools("Xvfb", "openbox", "xdotool", "import", "xprop"):
-            raise unittest.SkipTest("Xvfb, openbox, xdotool, ImageMagick and xprop are needed")
+        super().setUpClass()
         cls.tmp = tempfile.mkdtemp(prefix="vur-dialogs-")
         macos = os.path.join(cls.tmp, "Contents", "MacOS")
         resources = os.path.join(cls.tmp, "Contents", "Resources")
@@ -80,12 +82,9 @@ class DialogTest(unittest.TestCase):
         shutil.copy(os.path.join(BIN, "dialog_probe"), macos)
         shutil.copy(os.path.join(SOURCE, "resources", "VUR.ui"), resources)
         png.write_png(os.path.join(cls.tmp, "skin.png"), 700, 450, skin_pixel)
-        cls.x = XServer(wm=True)
-        cls.x.start()
 
     @classmethod
     def tearDownClass(cls):
-        cls.x.stop()
         shutil.rmtree(cls.tmp, ignore_errors=True)
 
     def setUp(self):

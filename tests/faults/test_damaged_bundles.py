@@ -20,7 +20,7 @@ import time
 import unittest
 import zlib
 
-from harness import bundle, png, xserver
+from harness import bundle, display, png
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screens"))
 import screenrun  # noqa: E402  (the start screen's own test runner and its reports)
@@ -101,15 +101,9 @@ class ContainerAndConfiguration(unittest.TestCase):
         self.assertNotIn(b"display", done.stderr.lower())
 
 
-class InterfaceFileAndPictures(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = xserver.XServer(wm=False)
-        cls.x.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.stop()
+class InterfaceFileAndPictures(display.DisplayCase):
+    backend = "x11"
+    wm = False
 
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory(prefix="vur-damaged-ui-")

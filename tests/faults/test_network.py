@@ -17,7 +17,7 @@ import tempfile
 import time
 import unittest
 
-from harness import bundle, memory, xserver
+from harness import bundle, display, memory
 from harness.httpserver import HttpServer
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screens"))
@@ -41,12 +41,12 @@ def closed_port():
         return s.getsockname()[1]
 
 
-@unittest.skipUnless(xserver.have_tools("Xvfb", "openbox", "xdotool"), "needs Xvfb, openbox, xdotool")
-class NetworkFaults(unittest.TestCase):
+class NetworkFaults(display.DisplayCase):
+    backend = "x11"
+
     @classmethod
     def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
+        super().setUpClass()
         cls.srv = HttpServer().start()
         cls.srv.set("/ok", status=200)
         cls.srv.set("/reset", status=200, body_size=100000, reset_after=10)
@@ -61,7 +61,6 @@ class NetworkFaults(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.srv.stop()
-        cls.x.stop()
         cls.tmp.cleanup()
 
     def sign_up(self, url_base, extra_env=None, prepare=None):

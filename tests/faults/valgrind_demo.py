@@ -20,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-from harness import xserver
+from harness import display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screens"))
 import screenrun  # noqa: E402
@@ -129,7 +129,7 @@ def main():
     try:
         port = int(server.stdout.readline().split()[2])
         repack(build, demo, port, work)
-        with xserver.XServer(wm=True) as x:
+        with display.session(backend="x11") as x:
             with ValgrindRun(x, bundle, log) as s:
                 status = session(s)
     finally:

@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import xserver, files
+from harness import display, files, xserver
 
 GAME = os.path.join(os.environ.get("VUR_BIN_DIR", ""), "DemoGame")
 BACKGROUND = (28, 40, 64)
@@ -23,12 +23,11 @@ def read(path):
     return files.read_text(path, "")
 
 
-@unittest.skipUnless(os.path.exists(GAME) and xserver.have_tools("Xvfb", "openbox", "xdotool", "xwininfo"),
+@unittest.skipUnless(os.path.exists(GAME) and display.available("x11", tools=("xwininfo",)),
                      "needs DemoGame, Xvfb, openbox, xdotool")
 class DemoGameTest(unittest.TestCase):
     def setUp(self):
-        self.x = xserver.XServer(wm=True)
-        self.x.start()
+        self.x = display.open_display(backend="x11")
         self.addCleanup(self.x.stop)
         self.tmp = tempfile.TemporaryDirectory()
         self.addCleanup(self.tmp.cleanup)

@@ -15,7 +15,7 @@ import tempfile
 import unittest
 
 from gamewatch import startsignals
-from harness import bundle, gui, xserver
+from harness import bundle, display, gui, xserver
 from harness.files import read_text as read
 
 BIN = os.environ.get("VUR_BIN_DIR", "")
@@ -212,10 +212,10 @@ class LauncherStartsGamesTest(unittest.TestCase):
         return b, os.path.join(marks, "report")
 
     @unittest.skipUnless(os.path.exists(os.path.join(BIN, "DemoGame"))
-                         and xserver.have_tools("Xvfb", "openbox"), "needs DemoGame, Xvfb, openbox")
+                         and display.available("x11"), "needs DemoGame, Xvfb, openbox")
     def test_the_demo_game_under_the_launcher(self):
         b, report = self.make_demo_game_bundle("demo")
-        with xserver.XServer(wm=True) as x:
+        with display.session(backend="x11") as x:
             env = dict(x.env)
             env.update({"VUR_DEMO_GAME_EXIT_MS": "300", "VUR_DEMO_GAME_REPORT": report,
                         "XDG_CONFIG_HOME": b.config_home})
@@ -224,10 +224,10 @@ class LauncherStartsGamesTest(unittest.TestCase):
         self.assertEqual(read(report), "started\nshown\nquit timer\n")
 
     @unittest.skipUnless(os.path.exists(os.path.join(BIN, "DemoGame"))
-                         and xserver.have_tools("Xvfb", "openbox", "xdotool"), "needs DemoGame, Xvfb, openbox, xdotool")
+                         and display.available("x11"), "needs DemoGame, Xvfb, openbox, xdotool")
     def test_a_second_launch_brings_the_running_game_forward_and_waits_for_it(self):
         b, report = self.make_demo_game_bundle("twice")
-        with xserver.XServer(wm=True) as x:
+        with display.session(backend="x11") as x:
             env = b.env(x.env)
             env["VUR_DEMO_GAME_REPORT"] = report
             first = subprocess.Popen([b.vur], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,

@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 from gamewatch import startsignals
-from harness import bundle, xserver
+from harness import bundle, display, xserver
 from harness.files import read_text as read
 
 try:
@@ -45,7 +45,7 @@ def register_browser(data_home, config_home, script):
             f.write("[Default Applications]\nx-scheme-handler/http=gwbrowser.desktop\n")
 
 
-@unittest.skipUnless(screenrun and xserver.have_tools("Xvfb", "openbox", "xdotool"),
+@unittest.skipUnless(screenrun and display.available("x11"),
                      "needs the start screen harness, Xvfb, openbox, xdotool")
 class StartScreenToGameTest(unittest.TestCase):
     def test_link_then_play_the_launcher_does_not_wait_for_the_browser(self):
@@ -63,7 +63,7 @@ class StartScreenToGameTest(unittest.TestCase):
             os.chmod(browser, 0o755)
             register_browser(data_home, b.config_home, browser)
 
-            with xserver.XServer(wm=True) as x:
+            with display.session(backend="x11") as x:
                 s = screenrun.ScreenRun(x, b, env={"GW_DIR": marks, "XDG_DATA_HOME": data_home})
                 s.env.pop("GDK_GL", None)  # the launcher sets it for itself; the game must not get it
                 with s:
@@ -89,7 +89,7 @@ class StartScreenToGameTest(unittest.TestCase):
             os.makedirs(marks)
             b = bundle.make_bundle(os.path.join(tmp, "B"), cfg_lines=["123456789", "/Probe", "Probe"])
             shutil.copy2(os.path.join(os.environ["VUR_BIN_DIR"], "gamewatch_probe"), b.path + "/Probe")
-            with xserver.XServer(wm=True) as x:
+            with display.session(backend="x11") as x:
                 env = {"GW_PROBE_DIR": marks, "GW_PROBE_SIGNALS": "1"}
                 with SignalStateScreenRun(x, b, env=env) as s:
                     s.wait_first_frame()
@@ -107,7 +107,7 @@ class StartScreenToGameTest(unittest.TestCase):
             b = bundle.Bundle(demo, "")
             b.config_home = tmp  # the demo's subscription state stays in the test
             report = os.path.join(tmp, "report")
-            with xserver.XServer(wm=True) as x:
+            with display.session(backend="x11") as x:
                 env = {"VUR_DEMO_GAME_EXIT_MS": "500", "VUR_DEMO_GAME_REPORT": report}
                 with screenrun.ScreenRun(x, b, env=env, dump_dir=os.path.join(tmp, "renders")) as s:
                     s.wait_first_frame()

@@ -17,7 +17,7 @@ import tempfile
 import termios
 import unittest
 
-from harness import bundle, xserver
+from harness import bundle, display
 from harness.files import read_text as read
 from harness.xserver import wait_for
 
@@ -122,8 +122,7 @@ class StopSignalsTest(unittest.TestCase):
         os.makedirs(marks)
         b = bundle.make_bundle(os.path.join(root, "B"), cfg_lines=["123456789", "/Game", "Game"])
         b.add_script_game("/Game", GAME)
-        x = xserver.XServer(wm=True)
-        x.start()
+        x = display.open_display(backend="x11")
         self.addCleanup(x.stop)
         s = screenrun.ScreenRun(x, b, env={"GW_DIR": marks})
         s.start()
@@ -160,7 +159,7 @@ class StopSignalsTest(unittest.TestCase):
                 if how == "terminal" and sig != signal.SIGHUP:
                     os.close(terminal)
 
-    @unittest.skipUnless(screenrun and xserver.have_tools("Xvfb", "openbox", "xdotool"),
+    @unittest.skipUnless(screenrun and display.available("x11"),
                          "needs the start screen harness, Xvfb, openbox, xdotool")
     def test_the_display_lost_while_the_game_runs(self):
         x, s, marks = self.start_screen("display")
@@ -176,7 +175,7 @@ class StopSignalsTest(unittest.TestCase):
         self.assertEqual(read(os.path.join(marks, "signals")), "TERM\n")
         self.assertEqual(os.waitpid(reapers[0], 0)[0], reapers[0])
 
-    @unittest.skipUnless(screenrun and xserver.have_tools("Xvfb", "openbox", "xdotool"),
+    @unittest.skipUnless(screenrun and display.available("x11"),
                          "needs the start screen harness, Xvfb, openbox, xdotool")
     def test_the_reaper_waiting_for_play_ends_with_its_launcher(self):
         # No game yet: the reaper forked at the launcher's start has nothing to pass on and

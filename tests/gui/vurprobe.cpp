@@ -40,6 +40,8 @@
 #include <vector>
 
 #include "platform/UniqueHandle.h"
+#include "tests/support/ProbeCommands.h"
+#include "tests/support/ProbeStdin.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/Messages.h"
 
@@ -83,11 +85,7 @@ unsigned long MessageNumber(const std::string& text) {
   return std::strtoul(text.c_str(), nullptr, 10);
 }
 
-void PrintLine(const std::string& line) {
-  std::fputs(line.c_str(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
+using testsupport::Say;
 
 std::string WindowToken(WindowRef window) {
   if (!window) return "null";
@@ -96,15 +94,15 @@ std::string WindowToken(WindowRef window) {
 
 void PrintPaint(WindowRef window, unsigned long wParam, long lParam) {
   const bool isView = g_window && lParam == reinterpret_cast<long>(g_window->contentView);
-  PrintLine(std::string("WM_PAINT ") + (wParam ? "cr" : "0") + " " +
-            (isView ? "view" : std::to_string(lParam)) + " " + WindowToken(window));
+  Say(std::string("WM_PAINT ") + (wParam ? "cr" : "0") + " " +
+      (isView ? "view" : std::to_string(lParam)) + " " + WindowToken(window));
   if (!wParam) return;
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   cairo_clip_extents(reinterpret_cast<cairo_t*>(wParam), &x0, &y0, &x1, &y1);
   std::ostringstream clip;
   clip << "PAINTCLIP " << static_cast<int>(x0) << " " << static_cast<int>(y0) << " "
        << static_cast<int>(x1) << " " << static_cast<int>(y1);
-  PrintLine(clip.str());
+  Say(clip.str());
 }
 
 int ProbeProc(WindowRef window, unsigned long message, unsigned long wParam, long lParam) {
@@ -117,8 +115,8 @@ int ProbeProc(WindowRef window, unsigned long message, unsigned long wParam, lon
     }
   } else {
     const char* name = MessageName(message);
-    PrintLine((name ? std::string(name) : std::to_string(message)) + " " + std::to_string(wParam) +
-              " " + std::to_string(lParam) + " " + WindowToken(window));
+    Say((name ? std::string(name) : std::to_string(message)) + " " + std::to_string(wParam) + " " +
+        std::to_string(lParam) + " " + WindowToken(window));
   }
   if (auto it = g_results.find(message); it != g_results.end()) return it->second;
   if (!MessageName(message)) return static_cast<int>(wParam + static_cast<unsigned long>(lParam));
@@ -132,7 +130,7 @@ std::string IdOf(GtkWidget* widget) {
 }
 
 void OnEntryChanged(GtkEditable* editable, gpointer) {
-  PrintLine("TEXT " + IdOf(GTK_WIDGET(editable)) + " " + gtk_entry_get_text(GTK_ENTRY(editable)));
+  Say("TEXT " + IdOf(GTK_WIDGET(editable)) + " " + gtk_entry_get_text(GTK_ENTRY(editable)));
 }
 
 void WatchEntries(GtkWidget* widget) {
@@ -153,7 +151,7 @@ gboolean OnMapped(GtkWidget* widget, GdkEvent*, gpointer) {
   const unsigned long xid = GDK_IS_X11_WINDOW(gdk) ? gdk_x11_window_get_xid(gdk) : 0;
   line << "READY xid=0x" << std::hex << xid << std::dec << " x=" << x << " y=" << y
        << " w=" << gdk_window_get_width(gdk) << " h=" << gdk_window_get_height(gdk);
-  PrintLine(line.str());
+  Say(line.str());
   return FALSE;
 }
 
@@ -162,7 +160,7 @@ void Control(const std::string& id) {
   GtkWidget* control =
       parsed ? winlayer::FindControl(g_window, parsed->signature, parsed->number) : nullptr;
   if (!control) {
-    PrintLine("CONTROL " + id + " none");
+    Say("CONTROL " + id + " none");
     return;
   }
   int x = 0, y = 0;
@@ -171,7 +169,7 @@ void Control(const std::string& id) {
   line << "CONTROL " << id << " " << G_OBJECT_TYPE_NAME(control) << " " << x << " " << y << " "
        << gtk_widget_get_allocated_width(control) << " "
        << gtk_widget_get_allocated_height(control);
-  PrintLine(line.str());
+  Say(line.str());
 }
 
 void Focus(const std::string& id) {
@@ -179,7 +177,7 @@ void Focus(const std::string& id) {
   GtkWidget* control =
       parsed ? winlayer::FindControl(g_window, parsed->signature, parsed->number) : nullptr;
   if (control) gtk_widget_grab_focus(control);
-  PrintLine((control ? "FOCUSED " : "NOCONTROL ") + id);
+  Say((control ? "FOCUSED " : "NOCONTROL ") + id);
 }
 
 // GDK holds back the last motion event of its queue until the window's next frame, so
@@ -219,18 +217,20 @@ void Sync() {
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
   AwaitOneFrame();
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-  PrintLine(std::string("SYNC active=") + (winlayer::ApplicationIsActive() ? "1" : "0"));
+  Say(std::string("SYNC active=") + (winlayer::ApplicationIsActive() ? "1" : "0"));
 }
 
-void Invalidate(std::istringstream& in) {
+void Invalidate(testsupport::CommandLine& command) {
+  std::istream& in = command.words;
   tagRECT rect{};
   const bool haveRect = static_cast<bool>(in >> rect.left >> rect.top >> rect.right >> rect.bottom);
   InvalidateRect(g_window, haveRect ? &rect : nullptr, false);
-  PrintLine("INVALIDATED");
+  Say("INVALIDATED");
 }
 
 // The view as the program draws it, independent of what covers it on screen.
-void Render(std::istringstream& in) {
+void Render(testsupport::CommandLine& command) {
+  std::istream& in = command.words;
   std::string path;
   in >> path;
   GtkWidget* view = g_window ? g_window->contentView : nullptr;
@@ -244,7 +244,7 @@ void Render(std::istringstream& in) {
   cairo_surface_flush(surface.get());
   platform::StdioFile file(std::fopen(path.c_str(), "wb"));
   if (!file || w <= 0 || h <= 0) {
-    PrintLine("RENDERFAILED " + path);
+    Say("RENDERFAILED " + path);
     return;
   }
   std::fprintf(file.get(), "P6\n%d %d\n255\n", w, h);
@@ -259,87 +259,68 @@ void Render(std::istringstream& in) {
       std::fwrite(rgb, 1, 3, file.get());
     }
   }
-  PrintLine("RENDERED " + path + " " + std::to_string(w) + " " + std::to_string(h));
+  Say("RENDERED " + path + " " + std::to_string(w) + " " + std::to_string(h));
 }
 
-void MoveResize(std::istringstream& in) {
+void MoveResize(testsupport::CommandLine& command) {
+  std::istream& in = command.words;
   int x = 0, y = 0, w = 0, h = 0;
   in >> x >> y >> w >> h;
   if (g_window && g_window->window) {
     gdk_window_move_resize(gtk_widget_get_window(GTK_WIDGET(g_window->window)), x, y, w, h);
   }
-  PrintLine("MOVERESIZED");
+  Say("MOVERESIZED");
 }
 
-void Command(const std::string& line) {
-  std::istringstream in(line);
-  std::string verb;
-  in >> verb;
-  if (verb == "send") {
-    std::string message;
-    int w = 0, l = 0;
-    in >> message >> w >> l;
-    PrintLine("SENT " + std::to_string(
-                            SendMessage(g_window, static_cast<int>(MessageNumber(message)), w, l)));
-  } else if (verb == "invalidate") {
-    Invalidate(in);
-  } else if (verb == "result") {
-    std::string message;
-    int value = 0;
-    in >> message >> value;
-    g_results[MessageNumber(message)] = value;
-    PrintLine("RESULT " + message + " " + std::to_string(value));
-  } else if (verb == "focus") {
-    std::string id;
-    in >> id;
-    Focus(id);
-  } else if (verb == "control") {
-    std::string id;
-    in >> id;
-    Control(id);
-  } else if (verb == "render") {
-    Render(in);
-  } else if (verb == "moveresize") {
-    MoveResize(in);
-  } else if (verb == "sync") {
-    Sync();
-  } else if (verb == "hide" || verb == "show") {
-    if (g_window && g_window->window) {
-      if (verb == "hide")
-        gtk_widget_hide(GTK_WIDGET(g_window->window));
-      else
-        gtk_widget_show(GTK_WIDGET(g_window->window));
-    }
-    PrintLine(verb == "hide" ? "HIDDEN" : "SHOWN");
-  } else if (verb == "dispose") {
-    winlayer::DisposeWindow(g_window);
-    g_window = nullptr;
-    PrintLine("DISPOSED");
-  } else if (verb == "quit") {
-    gtk_main_quit();
-  } else if (!verb.empty()) {
-    PrintLine("UNKNOWN " + verb);
-  }
+void Send(testsupport::CommandLine& in) {
+  std::string message;
+  int w = 0, l = 0;
+  in.words >> message >> w >> l;
+  Say("SENT " +
+      std::to_string(SendMessage(g_window, static_cast<int>(MessageNumber(message)), w, l)));
 }
 
-gboolean OnStdin(GIOChannel* channel, GIOCondition condition, gpointer) {
-  gchar* text = nullptr;
-  gsize length = 0;
-  if (condition & G_IO_IN) {
-    const GIOStatus status = g_io_channel_read_line(channel, &text, &length, nullptr, nullptr);
-    if (status == G_IO_STATUS_NORMAL && text) {
-      std::string line(text, length);
-      g_free(text);
-      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-      Command(line);
-      return TRUE;
-    }
-    g_free(text);
-    if (status == G_IO_STATUS_AGAIN) return TRUE;
-  }
-  gtk_main_quit();  // stdin closed: the test is gone
-  return FALSE;
+void Result(testsupport::CommandLine& in) {
+  std::string message;
+  int value = 0;
+  in.words >> message >> value;
+  g_results[MessageNumber(message)] = value;
+  Say("RESULT " + message + " " + std::to_string(value));
 }
+
+void ShowOrHide(testsupport::CommandLine& in) {
+  if (g_window && g_window->window) {
+    if (in.verb == "hide")
+      gtk_widget_hide(GTK_WIDGET(g_window->window));
+    else
+      gtk_widget_show(GTK_WIDGET(g_window->window));
+  }
+  Say(in.verb == "hide" ? "HIDDEN" : "SHOWN");
+}
+
+const testsupport::CommandTable kCommands(
+    {
+        {"send", Send},
+        {"invalidate", Invalidate},
+        {"result", Result},
+        {"focus", [](testsupport::CommandLine& in) { Focus(in.Word()); }},
+        {"control", [](testsupport::CommandLine& in) { Control(in.Word()); }},
+        {"render", Render},
+        {"moveresize", MoveResize},
+        {"sync", [](testsupport::CommandLine&) { Sync(); }},
+        {"hide", ShowOrHide},
+        {"show", ShowOrHide},
+        {"dispose",
+         [](testsupport::CommandLine&) {
+           winlayer::DisposeWindow(g_window);
+           g_window = nullptr;
+           Say("DISPOSED");
+         }},
+        {"quit", [](testsupport::CommandLine&) { gtk_main_quit(); }},
+    },
+    [](testsupport::CommandLine& in) {
+      if (!in.verb.empty()) Say("UNKNOWN " + in.verb);
+    });
 
 struct Options {
   std::string file, name, focus, fill;
@@ -377,7 +358,7 @@ int main(int argc, char** argv) {
   std::string error;
   g_window = winlayer::LoadWindowFromFile(options.file, options.name.c_str(), &error);
   if (!g_window || !g_window->contentView) {
-    PrintLine("ERROR " + (g_window ? options.file + ": window has no content view" : error));
+    Say("ERROR " + (g_window ? options.file + ": window has no content view" : error));
     return 2;
   }
   InstallMacHandler(g_window, reinterpret_cast<void*>(ProbeProc));
@@ -389,13 +370,12 @@ int main(int argc, char** argv) {
   }
   g_signal_connect(g_window->window, "map-event", G_CALLBACK(OnMapped), nullptr);
   WatchEntries(GTK_WIDGET(g_window->window));
-  GIOChannel* in = g_io_channel_unix_new(0);
-  g_io_add_watch(in, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), OnStdin, nullptr);
+  testsupport::StdinCommands commands(kCommands, testsupport::CommandTiming::kAtOnce,
+                                      &gtk_main_quit);
   gtk_widget_show(GTK_WIDGET(g_window->window));
   TrackMouse();
   if (!options.focus.empty()) Focus(options.focus);
   gtk_main();
-  g_io_channel_unref(in);
   winlayer::DisposeWindow(g_window);
   return 0;
 }

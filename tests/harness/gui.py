@@ -8,9 +8,7 @@ sleeps for a fixed time.
 """
 import os
 import re
-import subprocess
 import time
-import unittest
 
 from harness import xserver
 from harness.xserver import ROUND_TRIP
@@ -152,22 +150,3 @@ def active_window(xserver):
     r = xserver.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
     return int(r.stdout.strip()) if r.returncode == 0 and r.stdout.strip() else None
 
-
-class ProbeTestCase(unittest.TestCase):
-    """Tests sharing one display (of the backend the environment names, harness/display.py)
-    and one active probe showing `window` of the file `ui`."""
-
-    ui = None
-    window = "VUR"
-    probe_options = ()
-    wm = True
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        from harness import display  # it builds on this module
-        cls.x = display.open_display(wm=cls.wm)
-        cls.addClassCleanup(cls.x.stop)
-        cls.p = Probe(cls.x, cls.ui, cls.window, *cls.probe_options)
-        cls.addClassCleanup(cls.p.stop)  # class cleanups run last first: before the X server
-        cls.p.activate()

@@ -62,10 +62,6 @@ NAMED_KEYS = {
 SHIFT = 42
 
 
-def have_tools():
-    return xserver.have_tools("sway", "swaymsg", "grim")
-
-
 def _unprivileged_user():
     """(uid, gid) to run the compositor as: ourselves unless we are root."""
     if os.getuid() != 0:
@@ -96,6 +92,7 @@ class WaylandServer(Started):
         self.env = None
         self.spawn_kw = {}
         self.size = None
+        self.outputs = ["HEADLESS-1"]
 
     # --- the session -----------------------------------------------------------------
 
@@ -228,6 +225,28 @@ class WaylandServer(Started):
         if r.returncode != 0:
             raise RuntimeError("swaymsg %s: %s %s" % (" ".join(args), r.stdout, r.stderr))
         return r.stdout
+
+    def set_outputs(self, outputs):
+        """The compositor's outputs as (width, height, scale) in device pixels (None keeps
+        the mode): the first is HEADLESS-1, the others are created beside it. Their names,
+        in that order, go to self.outputs."""
+        names = []
+        for i, (width, height, scale) in enumerate(outputs):
+            if i == 0:
+                name = "HEADLESS-1"
+            else:
+                before = {o["name"] for o in json.loads(self.swaymsg("-t", "get_outputs"))}
+                self.swaymsg("create_output")
+                name = [o["name"] for o in json.loads(self.swaymsg("-t", "get_outputs"))
+                        if o["name"] not in before][0]
+            mode = " mode %dx%d" % (width, height) if width else ""
+            self.swaymsg("output %s%s scale %s" % (name, mode, scale or 1))
+            names.append(name)
+        self.outputs = names
+
+    def output(self, name):
+        """The compositor's description of one output (rect, scale, ...)."""
+        return [o for o in json.loads(self.swaymsg("-t", "get_outputs")) if o["name"] == name][0]
 
     def windows(self):
         """Every mapped toplevel as a dict: id, pid, name, content (x, y, w, h), focused."""

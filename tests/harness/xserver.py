@@ -7,10 +7,8 @@ socket appearing, the window manager marking the root once started), never by fi
 """
 import os
 import re
-import shutil
 import subprocess
 import time
-import unittest
 
 from harness.started import Started
 
@@ -227,19 +225,3 @@ def parse_ppm(data):
     width, height = int(fields[1]), int(fields[2])
     return width, height, data[pos:pos + width * height * 3]
 
-
-def have_tools(*names):
-    return all(shutil.which(n) for n in names)
-
-
-class XServerTestCase(unittest.TestCase):
-    """A test class whose tests share one private X server, with openbox unless wm is False."""
-
-    wm = True
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.x = XServer(wm=cls.wm)
-        cls.x.start()
-        cls.addClassCleanup(cls.x.stop)

@@ -18,7 +18,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.environ["VUR_SOURCE_DIR"], "tests", "screens"))
 
-from harness import xserver  # noqa: E402
+from harness import display, xserver  # noqa: E402
 
 import screenrun  # noqa: E402
 
@@ -168,7 +168,7 @@ class Install(unittest.TestCase):
         os.remove(plugin)
         shutil.copy(os.path.join(plugin_folder(self.prefix), "libPivlet.so.1"), plugin)
 
-        with xserver.XServer(wm=True) as x:
+        with display.session(backend="x11") as x:
             launcher = screenrun.CopiedBundle(bundle, os.path.join(self.tmp.name, "config"))
             with screenrun.ScreenRun(x, launcher, env={"VUR_DEMO_GAME_EXIT_MS": "2000"}) as s:
                 s.wait_first_frame()

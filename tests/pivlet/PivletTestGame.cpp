@@ -50,6 +50,8 @@
 #include <vector>
 
 #include "demo/game/GameCursors.h"
+#include "tests/support/ProbeCommands.h"
+#include "tests/support/ProbeStdin.h"
 
 namespace {
 
@@ -91,10 +93,7 @@ struct ThreadRun {
 };
 ThreadRun* g_threadRun = nullptr;
 
-void Say(const std::string& line) {
-  std::fputs((line + "\n").c_str(), stdout);
-  std::fflush(stdout);
-}
+using testsupport::Say;
 
 std::optional<int64_t> ParseNumber(std::string_view text) {
   int64_t value = 0;
@@ -205,106 +204,100 @@ std::function<void()> LoadAndChoose(int32_t slot, int calls, const std::string& 
   };
 }
 
-void RunCommand(const std::string& line) {
-  std::istringstream words(line);
-  std::string verb;
-  words >> verb;
-  if (verb == "quit") {
-    gtk_main_quit();
-    return;
-  }
-  if (verb == "newwindow") {
-    ReplaceWindow();
-    return;
-  }
-  if (verb == "geom") {
-    Say("geom " + Geometry());
-    return;
-  }
-  if (verb == "sync") {
-    std::string token;
-    words >> token;
-    StartSync(token);
-    return;
-  }
-  std::string first;
-  words >> first;
-  const std::optional<int64_t> number = ParseNumber(first);
-  if (!number) {
-    Say("error " + line);
-    return;
-  }
-  if (verb == "init" && g_game.initializeCursor != nullptr) {
-    std::string path;
-    std::getline(words >> std::ws, path);
-    g_game.initializeCursor(static_cast<int32_t>(*number), path.c_str());
-    Finish("done init");
-  } else if (verb == "initnull" && g_game.initializeCursor != nullptr) {
-    g_game.initializeCursor(static_cast<int32_t>(*number), nullptr);
-    Finish("done init");
-  } else if (verb == "reload" && g_game.initializeCursor != nullptr) {
-    int64_t count = 0;
-    std::string path;
-    words >> count;
-    std::getline(words >> std::ws, path);
-    for (int64_t i = 0; i < count; ++i) {
-      g_game.initializeCursor(static_cast<int32_t>(*number), path.c_str());
-      g_game.setCurrentCursor(static_cast<int32_t>(*number));
+// A line with no number where one belongs, or a call the plug-in lacks.
+void Refuse(testsupport::CommandLine& in) { Say("error " + in.line); }
+
+// A command whose first word is a number, run by body when there is one and the plug-in
+// gives the calls it needs (needs true).
+testsupport::CommandHandler WithNumber(bool (*needs)(),
+                                       void (*body)(int64_t, testsupport::CommandLine&)) {
+  return [needs, body](testsupport::CommandLine& in) {
+    const std::optional<int64_t> number = ParseNumber(in.Word());
+    if (!number || !needs()) {
+      Refuse(in);
+      return;
     }
-    Finish("done reload");
-  } else if (verb == "threads" && g_game.initializeCursor != nullptr && g_threadRun == nullptr) {
-    int calls = 0;
-    std::string path0;
-    std::string path1;
-    std::string mode;
-    words >> calls >> path0 >> path1 >> mode;
-    std::vector<std::function<void()>> bodies;
-    for (int32_t slot = 0; slot < *number; ++slot) {
-      bodies.push_back(LoadAndChoose(slot, calls, path0, path1));
-    }
-    StartThreads(bodies, mode == "wait");
-  } else if (verb == "flood" && g_game.setCurrentCursor != nullptr && g_threadRun == nullptr) {
-    const int64_t calls = *number;
-    StartThreads({[calls] {
-                   for (int64_t i = 0; i < calls; ++i) {
-                     g_game.setCurrentCursor(0);
-                   }
-                 }},
-                 true);
-  } else if (verb == "set" && g_game.setCurrentCursor != nullptr) {
-    g_game.setCurrentCursor(static_cast<int32_t>(*number));
-    Finish("done set");
-  } else if (verb == "resize") {
-    int height = 0;
-    words >> height;
-    g_game.pendingResize = std::make_pair(static_cast<int>(*number), height);
-    const int border = 2 * g_game.options.border;
-    gtk_window_resize(GTK_WINDOW(g_game.window), static_cast<int>(*number) + border,
-                      height + border);
-  } else {
-    Say("error " + line);
-  }
+    body(*number, in);
+  };
 }
 
-gboolean OnInput(GIOChannel* channel, GIOCondition, gpointer) {
-  gchar* text = nullptr;
-  gsize length = 0;
-  const GIOStatus status = g_io_channel_read_line(channel, &text, &length, nullptr, nullptr);
-  if (status == G_IO_STATUS_AGAIN) {
-    return G_SOURCE_CONTINUE;
-  }
-  if (status != G_IO_STATUS_NORMAL) {
-    gtk_main_quit();  // stdin closed: the test is gone
-    return G_SOURCE_REMOVE;
-  }
-  std::string line(text, length);
-  g_free(text);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-    line.pop_back();
-  }
-  RunCommand(line);
-  return G_SOURCE_CONTINUE;
+bool CanInitialize() { return g_game.initializeCursor != nullptr; }
+bool CanSet() { return g_game.setCurrentCursor != nullptr; }
+bool CanStartThreads() { return g_game.initializeCursor != nullptr && g_threadRun == nullptr; }
+bool CanFlood() { return g_game.setCurrentCursor != nullptr && g_threadRun == nullptr; }
+bool NeedsNothing() { return true; }
+
+void Init(int64_t id, testsupport::CommandLine& in) {
+  g_game.initializeCursor(static_cast<int32_t>(id), in.Rest().c_str());
+  Finish("done init");
 }
+
+void InitNull(int64_t id, testsupport::CommandLine&) {
+  g_game.initializeCursor(static_cast<int32_t>(id), nullptr);
+  Finish("done init");
+}
+
+void Reload(int64_t id, testsupport::CommandLine& in) {
+  int64_t count = 0;
+  in.words >> count;
+  const std::string path = in.Rest();
+  for (int64_t i = 0; i < count; ++i) {
+    g_game.initializeCursor(static_cast<int32_t>(id), path.c_str());
+    g_game.setCurrentCursor(static_cast<int32_t>(id));
+  }
+  Finish("done reload");
+}
+
+void Threads(int64_t count, testsupport::CommandLine& in) {
+  int calls = 0;
+  std::string path0;
+  std::string path1;
+  std::string mode;
+  in.words >> calls >> path0 >> path1 >> mode;
+  std::vector<std::function<void()>> bodies;
+  for (int32_t slot = 0; slot < count; ++slot) {
+    bodies.push_back(LoadAndChoose(slot, calls, path0, path1));
+  }
+  StartThreads(bodies, mode == "wait");
+}
+
+void Flood(int64_t calls, testsupport::CommandLine&) {
+  StartThreads({[calls] {
+                 for (int64_t i = 0; i < calls; ++i) {
+                   g_game.setCurrentCursor(0);
+                 }
+               }},
+               true);
+}
+
+void Set(int64_t id, testsupport::CommandLine&) {
+  g_game.setCurrentCursor(static_cast<int32_t>(id));
+  Finish("done set");
+}
+
+void Resize(int64_t width, testsupport::CommandLine& in) {
+  int height = 0;
+  in.words >> height;
+  g_game.pendingResize = std::make_pair(static_cast<int>(width), height);
+  const int border = 2 * g_game.options.border;
+  gtk_window_resize(GTK_WINDOW(g_game.window), static_cast<int>(width) + border, height + border);
+}
+
+const testsupport::CommandTable kCommands(
+    {
+        {"quit", [](testsupport::CommandLine&) { gtk_main_quit(); }},
+        {"newwindow", [](testsupport::CommandLine&) { ReplaceWindow(); }},
+        {"geom", [](testsupport::CommandLine&) { Say("geom " + Geometry()); }},
+        {"sync", [](testsupport::CommandLine& in) { StartSync(in.Word()); }},
+        {"init", WithNumber(CanInitialize, Init)},
+        {"initnull", WithNumber(CanInitialize, InitNull)},
+        {"reload", WithNumber(CanInitialize, Reload)},
+        {"threads", WithNumber(CanStartThreads, Threads)},
+        {"flood", WithNumber(CanFlood, Flood)},
+        {"set", WithNumber(CanSet, Set)},
+        {"resize", WithNumber(NeedsNothing, Resize)},
+    },
+    Refuse);
 
 void OnContentAllocated(GtkWidget*, GdkRectangle* allocation, gpointer) {
   if (g_game.pendingResize && allocation->width == g_game.pendingResize->first &&
@@ -436,9 +429,8 @@ int main(int argc, char** argv) {
       Say("help " + line);
     }
   }
-  GIOChannel* input = g_io_channel_unix_new(0);
-  g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), &OnInput,
-                 nullptr);
+  testsupport::StdinCommands commands(kCommands, testsupport::CommandTiming::kAtOnce,
+                                      &gtk_main_quit);
   gtk_widget_show_all(g_game.window);
   gtk_main();
   return 0;

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,6 +22,8 @@
 #include "tests/pivlet/TestGameCommands.h"
 
 namespace {
+
+using testsupport::Say;
 
 Uint32 g_lineEvent = 0;
 
@@ -102,6 +105,20 @@ int main(int argc, char** argv) {
   const bool onX11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
   bool ready = false;
   bool running = true;
+  testsupport::CommandTable commands = PluginCommands(calls);
+  commands.Add("quit", [&](testsupport::CommandLine&) { running = false; });
+  commands.Add("sync", [](testsupport::CommandLine& in) { Say("done sync " + in.Word()); });
+  commands.Add("cursor", [](testsupport::CommandLine&) {
+    SDL_Cursor* shown = SDL_GetCursor();
+    std::ostringstream out;
+    out << "cursor ";
+    if (shown == SDL_GetDefaultCursor()) {
+      out << "default";
+    } else {
+      out << static_cast<const void*>(shown);
+    }
+    Say(out.str());
+  });
   while (running) {
     SDL_Event event;
     if (!SDL_WaitEvent(&event)) {
@@ -121,26 +138,8 @@ int main(int argc, char** argv) {
         }
       }
     } else if (event.type == g_lineEvent) {
-      const std::string* line = static_cast<std::string*>(event.user.data1);
-      const Command command = ParseCommand(*line);
-      delete line;
-      if (command.verb == "quit") {
-        running = false;
-      } else if (command.verb == "sync") {
-        Say("done sync " + command.first);
-      } else if (command.verb == "cursor") {
-        SDL_Cursor* shown = SDL_GetCursor();
-        std::ostringstream out;
-        out << "cursor ";
-        if (shown == SDL_GetDefaultCursor()) {
-          out << "default";
-        } else {
-          out << static_cast<const void*>(shown);
-        }
-        Say(out.str());
-      } else if (!RunPluginCommand(calls, command)) {
-        Say("error " + command.verb);
-      }
+      const std::unique_ptr<std::string> line(static_cast<std::string*>(event.user.data1));
+      commands.Run(*line);
     }
   }
   SDL_DestroyRenderer(renderer);

@@ -8,22 +8,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <functional>
+#include <optional>
 #include <thread>
-
-Command ParseCommand(const std::string& line) {
-  Command command;
-  std::istringstream words(line);
-  words >> command.verb >> command.first;
-  std::getline(words >> std::ws, command.rest);
-  int32_t value = 0;
-  const char* end = command.first.data() + command.first.size();
-  const auto [stop, error] = std::from_chars(command.first.data(), end, value);
-  if (error == std::errc() && stop == end && !command.first.empty()) {
-    command.id = value;
-  }
-  return command;
-}
 
 bool LoadPlugin(const std::string& path, PluginCalls& calls) {
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -38,29 +25,55 @@ bool LoadPlugin(const std::string& path, PluginCalls& calls) {
   return calls.initializeCursor != nullptr && calls.setCurrentCursor != nullptr;
 }
 
-bool RunPluginCommand(const PluginCalls& calls, const Command& command) {
-  if (!command.id) {
-    return false;
+namespace {
+
+using testsupport::Say;
+
+std::optional<int32_t> IdOf(const std::string& word) {
+  int32_t value = 0;
+  const char* end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, value);
+  if (error != std::errc() || stop != end || word.empty()) {
+    return std::nullopt;
   }
-  const int32_t id = *command.id;
-  if (command.verb == "init") {
-    calls.initializeCursor(id, command.rest.c_str());
-  } else if (command.verb == "set") {
-    calls.setCurrentCursor(id);
-  } else if (command.verb == "tinit") {
-    std::thread([&] { calls.initializeCursor(id, command.rest.c_str()); }).join();
-  } else if (command.verb == "tset") {
-    std::thread([&] { calls.setCurrentCursor(id); }).join();
-  } else {
-    return false;
-  }
-  Say("done " + command.verb);
-  return true;
+  return value;
 }
 
-void Say(const std::string& line) {
-  std::fputs((line + "\n").c_str(), stdout);
-  std::fflush(stdout);
+void Refuse(testsupport::CommandLine& in) { Say("error " + in.verb); }
+
+// A call of the plug-in for the ID the command starts with, given the rest of the line.
+testsupport::CommandHandler PluginCall(std::function<void(int32_t, const std::string&)> call) {
+  return [call](testsupport::CommandLine& in) {
+    const std::optional<int32_t> id = IdOf(in.Word());
+    if (!id) {
+      Refuse(in);
+      return;
+    }
+    call(*id, in.Rest());
+    Say("done " + in.verb);
+  };
+}
+
+}  // namespace
+
+testsupport::CommandTable PluginCommands(const PluginCalls& calls) {
+  const PluginCalls* plugin = &calls;
+  const auto initialize = [plugin](int32_t id, const std::string& path) {
+    plugin->initializeCursor(id, path.c_str());
+  };
+  const auto choose = [plugin](int32_t id, const std::string&) { plugin->setCurrentCursor(id); };
+  return testsupport::CommandTable(
+      {
+          {"init", PluginCall(initialize)},
+          {"set", PluginCall(choose)},
+          {"tinit", PluginCall([initialize](int32_t id, const std::string& path) {
+             std::thread([&] { initialize(id, path); }).join();
+           })},
+          {"tset", PluginCall([choose](int32_t id, const std::string& rest) {
+             std::thread([&] { choose(id, rest); }).join();
+           })},
+      },
+      Refuse);
 }
 
 bool ParseGameOptions(int argc, char** argv, GameOptions& options) {

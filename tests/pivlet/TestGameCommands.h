@@ -17,33 +17,23 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/ProbeCommands.h"
 
 struct PluginCalls {
   void (*initializeCursor)(int32_t id, const char* path) = nullptr;
   void (*setCurrentCursor)(int32_t id) = nullptr;
 };
 
-// One parsed line: the verb, its first word as a number if it is one, the rest of the line.
-struct Command {
-  std::string verb;
-  std::string first;
-  std::optional<int32_t> id;
-  std::string rest;
-};
-
-Command ParseCommand(const std::string& line);
-
 // The plug-in from the library at path; false (with a line on stderr) when it cannot be had.
 bool LoadPlugin(const std::string& path, PluginCalls& calls);
 
-// Carries out init, set, tinit and tset; false for any other command.
-bool RunPluginCommand(const PluginCalls& calls, const Command& command);
-
-// A line on stdout, flushed.
-void Say(const std::string& line);
+// The table of init, set, tinit and tset, calling the plug-in through calls (which must
+// outlive it); a command without its ID, or of a word it does not know, is answered
+// "error VERB". A game adds sync, quit and its own commands.
+testsupport::CommandTable PluginCommands(const PluginCalls& calls);
 
 // The common options: --lib PATH, --early ID PATH (InitializeCursor before the game's video
 // starts); anything else goes to extra.

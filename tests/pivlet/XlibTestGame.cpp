@@ -21,6 +21,8 @@
 
 namespace {
 
+using testsupport::Say;
+
 struct Game {
   Display* display = nullptr;
   bool namePid = false;
@@ -58,14 +60,14 @@ std::string Ready(Display* display, Window window) {
   return out.str();
 }
 
-// Appends what stdin holds now to pending; false at its end.
-bool ReadInput(std::string& pending) {
+// Hands what stdin holds now to lines; false at its end.
+bool ReadInput(testsupport::LineSplitter& lines) {
   char buffer[4096];
   const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
   if (got <= 0) {
     return false;
   }
-  pending.append(buffer, static_cast<size_t>(got));
+  lines.Append(buffer, static_cast<size_t>(got));
   return true;
 }
 
@@ -88,9 +90,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   OpenWindow(game);
-  std::string pending;
+  testsupport::LineSplitter lines;
   bool ended = false;
   bool running = true;
+  testsupport::CommandTable commands = PluginCommands(calls);
+  commands.Add("quit", [&](testsupport::CommandLine&) { running = false; });
+  commands.Add("sync", [&](testsupport::CommandLine& in) {
+    XSync(game.display, False);
+    Say("done sync " + in.Word());
+  });
+  commands.Add("newwindow", [&](testsupport::CommandLine&) { OpenWindow(game); });
   while (running && !ended) {
     while (XPending(game.display) > 0) {
       XEvent event;
@@ -108,21 +117,9 @@ int main(int argc, char** argv) {
     if ((fds[1].revents & (POLLIN | POLLHUP)) == 0) {
       continue;
     }
-    ended = !ReadInput(pending);
-    for (size_t end = pending.find('\n'); running && end != std::string::npos;
-         end = pending.find('\n')) {
-      const Command command = ParseCommand(pending.substr(0, end));
-      pending.erase(0, end + 1);
-      if (command.verb == "quit") {
-        running = false;
-      } else if (command.verb == "sync") {
-        XSync(game.display, False);
-        Say("done sync " + command.first);
-      } else if (command.verb == "newwindow") {
-        OpenWindow(game);
-      } else if (!RunPluginCommand(calls, command)) {
-        Say("error " + command.verb);
-      }
+    ended = !ReadInput(lines);
+    for (std::string line; running && lines.Next(line);) {
+      commands.Run(line);
     }
   }
   XCloseDisplay(game.display);

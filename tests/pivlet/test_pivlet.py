@@ -17,7 +17,7 @@ import tempfile
 import time
 import unittest
 
-from harness import memory, xserver
+from harness import display, memory
 from harness.lines import LineProgram
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -110,22 +110,22 @@ class Game(LineProgram):
             return f.read().splitlines()
 
 
-@unittest.skipUnless(xserver.have_tools("Xvfb", "openbox", "xdotool") and os.path.exists(GAME),
-                     "needs Xvfb, openbox, xdotool and the built test game")
-class CursorTestCase(unittest.TestCase):
-    """A private X server for the class, a fresh test game for each test."""
+@unittest.skipUnless(os.path.exists(GAME), "needs the built test game")
+class CursorTestCase(display.DisplayCase):
+    """The class's X server (the cursor is read back through XFixes), a fresh test game
+    for each test."""
+
+    backend = "x11"
 
     @classmethod
     def setUpClass(cls):
-        cls.x = xserver.XServer(wm=True)
-        cls.x.start()
+        super().setUpClass()
         cls.files = tempfile.mkdtemp(prefix="pivlet-test-")
         for fixture in (A, B, C):
             cls.write(fixture["name"], curfiles.cursor_bytes(fixture["colours"], *fixture["hot"]))
 
     @classmethod
     def tearDownClass(cls):
-        cls.x.stop()
         shutil.rmtree(cls.files, ignore_errors=True)
 
     @classmethod

@@ -19,9 +19,8 @@ GAME_APP = os.path.join(BUILD, "demo", "Demo", "Contents", "MacOS", "DemoGame.ap
 LOG_LINE = "InitializeCursor called"
 
 
-@display.skip_unless_available()
 @unittest.skipUnless(os.path.isdir(GAME_APP), "the demo bundle is not built")
-class PivletRoad(display.DisplayTestCase):
+class PivletRoad(display.DisplayCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.addCleanup(self.tmp.cleanup)

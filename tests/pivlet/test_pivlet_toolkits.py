@@ -11,7 +11,7 @@ import sys
 import tempfile
 import unittest
 
-from harness import gui, wayland
+from harness import display, gui
 from harness.lines import LineProgram
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -225,11 +225,11 @@ class XlibTests(OtherToolkitCase):
         self.assert_cursor(default, "and its own cursor back")
 
 
-@unittest.skipUnless(wayland.have_tools() and os.path.exists(SDL_GAME),
-                     "needs sway, grim and the SDL test game")
+@display.skip_unless_available("wayland")
+@unittest.skipUnless(os.path.exists(SDL_GAME), "needs the SDL test game")
 class SdlOnWaylandTests(unittest.TestCase):
     def test_sdl_shows_the_chosen_cursor_and_the_game_runs_on(self):
-        with wayland.WaylandServer() as w, tempfile.TemporaryDirectory() as folder:
+        with display.session(backend="wayland") as w, tempfile.TemporaryDirectory() as folder:
             for fixture in (A, B):
                 with open(os.path.join(folder, fixture["name"]), "wb") as f:
                     f.write(curfiles.cursor_bytes(fixture["colours"], *fixture["hot"]))

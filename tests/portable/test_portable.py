@@ -17,7 +17,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "screens"))
 
-from harness import bundle, files, gui, httpserver, xserver  # noqa: E402
+from harness import bundle, display, files, gui, httpserver  # noqa: E402
 
 import screenrun  # noqa: E402
 
@@ -169,8 +169,10 @@ class ToolkitCeilings(unittest.TestCase):
                     self.assertRegex(done.stderr, r"error: .*%s.*deprecated" % name)
 
 
-class InDebian11(xserver.XServerTestCase):
+class InDebian11(display.DisplayCase):
     """Programs of the stage run inside the run userland on this test's Xvfb."""
+
+    backend = "x11"
 
     def setUp(self):
         require_stage(self)

@@ -1,16 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The vur developers
 # SPDX-License-Identifier: Zlib
-"""The start-screen tests' fixture: a private X server for the class, an HTTP server on
+"""The start-screen tests' fixture: the class's X server, an HTTP server on
 127.0.0.1 and a temporary folder for each test, and bundles made in it on request."""
 import os
 import tempfile
 
-from harness import bundle, httpserver, xserver
+from harness import bundle, display, httpserver
 
 from test_screen_paint import skins, subscribe_beforehand
 
 
-class ScreenTestCase(xserver.XServerTestCase):
+class ScreenTestCase(display.DisplayCase):
+    backend = "x11"
+
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = self.tmp.name

@@ -18,7 +18,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import xserver  # noqa: E402
+from harness import display, xserver  # noqa: E402
 
 import screenrun  # noqa: E402
 
@@ -75,7 +75,7 @@ class DemoFirstFrame(unittest.TestCase):
     def test_the_first_frame_is_the_reference_frame(self):
         with tempfile.TemporaryDirectory() as tmp:
             bundle = screenrun.copy_demo_bundle(BUILD, tmp)
-            with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, bundle) as s:
+            with display.session(backend="x11") as x, screenrun.ScreenRun(x, bundle) as s:
                 s.wait_first_frame()
                 path = s.wait_line(r"vur: render 1 (\S+)$").group(1)
                 actual = screenrun.read_png_rgb(path)
@@ -92,7 +92,7 @@ class DemoFirstFrame(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             bundle = screenrun.copy_demo_bundle(BUILD, tmp)
             steady_caret(bundle)
-            with xserver.XServer(wm=True) as x, held_back_run(x, bundle) as s:
+            with display.session(backend="x11") as x, held_back_run(x, bundle) as s:
                 _, _, state = s.wait_first_frame()
                 self.assertEqual(state, "-e")
                 before = box_when_focused(s)

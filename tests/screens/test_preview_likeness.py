@@ -15,7 +15,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import atspi, bundle, xserver  # noqa: E402
+from harness import atspi, bundle, display  # noqa: E402
 
 import screenrun  # noqa: E402
 from test_screen_access import buttons, nodes  # noqa: E402
@@ -47,7 +47,9 @@ def red_pixels(path, left, top, width, height):
     return count
 
 
-class PreviewLikeness(xserver.XServerTestCase):
+class PreviewLikeness(display.DisplayCase):
+    backend = "x11"
+
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = self.tmp.name

@@ -49,8 +49,7 @@ def focused(tree):
     return [(n["role"], n["name"]) for n in nodes(tree) if "focused" in n["states"]]
 
 
-@display.skip_unless_available()
-class Access(display.DisplayTestCase):
+class Access(display.DisplayCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = self.tmp.name

@@ -22,8 +22,7 @@ from test_screen_paint import skins, subscribe_beforehand  # noqa: E402
 DELAY = 5.0  # the server's answer comes this long after the request
 
 
-@display.skip_unless_available()
-class Cancel(display.DisplayTestCase):
+class Cancel(display.DisplayCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.addCleanup(self.tmp.cleanup)

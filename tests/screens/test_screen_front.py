@@ -19,8 +19,7 @@ import screenrun  # noqa: E402
 PROBE_UI = gui.source_path("tests", "winlayer", "probe.ui")
 
 
-@display.skip_unless_available()
-class FrontGate(display.DisplayTestCase):
+class FrontGate(display.DisplayCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.addCleanup(self.tmp.cleanup)

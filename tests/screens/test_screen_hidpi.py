@@ -5,7 +5,6 @@ and a Wayland output at scale 2 show the same pixels, and outside the texts and 
 box every skin pixel is a crisp block of 2 x 2 device pixels. The hover zones lie at
 doubled coordinates. With two outputs at different scales (sway), the screen draws at the
 scale of the output it is on, and again at the other one's when it moves there."""
-import json
 import os
 import sys
 import tempfile
@@ -14,7 +13,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import bundle, gui, wayland, xserver  # noqa: E402
+from harness import bundle, display, gui, xserver  # noqa: E402
 
 import composition  # noqa: E402
 import screenrun  # noqa: E402
@@ -23,8 +22,8 @@ from test_screen_zones import edge_points, flags_for, ZONES  # noqa: E402
 
 NEUTRAL = (350, 150)
 WIDTH, HEIGHT = 700, 450
-HAVE_X11 = xserver.have_tools("Xvfb", "openbox", "xdotool", "xwininfo", "import")
-HAVE_WAYLAND = wayland.have_tools()
+HAVE_X11 = display.available("x11", tools=("xwininfo", "import"))
+HAVE_WAYLAND = display.available("wayland")
 
 
 def crop(shot, left, top, width, height):
@@ -75,8 +74,8 @@ class ScaleTwo(unittest.TestCase):
 
     def x11_content(self, check_zones=False):
         # The 1,400 x 900 device pixels of the window fit on the screen.
-        with xserver.XServer(wm=True, width=1600, height=1200) as x, \
-                screenrun.ScreenRun(x, self.bundle, env={"GDK_SCALE": "2"}) as s:
+        with display.session(backend="x11", size=(1600, 1200), scale=2) as x, \
+                screenrun.ScreenRun(x, self.bundle) as s:
             s.wait_first_frame()
             left, top, width, height = x.content_box(s.window)
             self.assertEqual((width, height), (2 * WIDTH, 2 * HEIGHT))
@@ -94,9 +93,8 @@ class ScaleTwo(unittest.TestCase):
                 lambda: crop(x.screenshot_rgb(), left, top, 2 * WIDTH, 2 * HEIGHT), 2)
 
     def wayland_content(self):
-        with wayland.WaylandServer() as w:
-            # 900 x 600 points: room for the screen's 700 x 450.
-            w.swaymsg("output HEADLESS-1 mode 1800x1200 scale 2")
+        # 900 x 600 points: room for the screen's 700 x 450.
+        with display.session(backend="wayland", outputs=[(1800, 1200, 2)]) as w:
             with screenrun.ScreenRun(w, self.bundle) as s:
                 s.wait_first_frame()
                 left, top = s.origin  # in the output's points
@@ -122,21 +120,14 @@ class ScaleTwo(unittest.TestCase):
 
     @unittest.skipUnless(HAVE_WAYLAND, "sway, swaymsg or grim is missing")
     def test_each_output_draws_at_its_own_scale(self):
-        with wayland.WaylandServer() as w:
-            # The first output at scale 2, a second one beside it at scale 1.
-            w.swaymsg("output HEADLESS-1 mode 1800x1200 scale 2")
-            w.swaymsg("create_output")
-            name = [o["name"] for o in json.loads(w.swaymsg("-t", "get_outputs"))
-                    if o["name"] != "HEADLESS-1"][0]
-            w.swaymsg("output %s mode 1000x700 scale 1" % name)
-            second = [o for o in json.loads(w.swaymsg("-t", "get_outputs"))
-                      if o["name"] == name][0]
+        # The first output at scale 2, a second one beside it at scale 1.
+        with display.session(backend="wayland", outputs=[(1800, 1200, 2), (1000, 700, 1)]) as w:
+            second = w.output(w.outputs[1])
             with screenrun.ScreenRun(w, self.bundle) as s:
                 s.wait_first_frame()
 
                 def output_content(output, scale):
-                    rect = [o for o in json.loads(w.swaymsg("-t", "get_outputs"))
-                            if o["name"] == output][0]["rect"]
+                    rect = w.output(output)["rect"]
                     content = w.window(s.window)["content"]
                     left, top = content[0] - rect["x"], content[1] - rect["y"]
 

@@ -65,8 +65,7 @@ def alive(pid):
         return False
 
 
-@display.skip_unless_available()
-class Link(display.DisplayTestCase):
+class Link(display.DisplayCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = self.tmp.name

@@ -36,8 +36,7 @@ def subscribe_beforehand(b, name):
         f.write("[Preferences]\nVUR_%s_subscribed=1\n" % name)
 
 
-@display.skip_unless_available()
-class Composition(display.DisplayTestCase):
+class Composition(display.DisplayCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = self.tmp.name

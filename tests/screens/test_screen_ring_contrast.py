@@ -13,7 +13,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import bundle, xserver  # noqa: E402
+from harness import bundle, display  # noqa: E402
 
 import composition  # noqa: E402
 import screenrun  # noqa: E402
@@ -55,7 +55,9 @@ def ring_contrasts(skin, ringed, bounds):
     return out
 
 
-class RingContrast(xserver.XServerTestCase):
+class RingContrast(display.DisplayCase):
+    backend = "x11"
+
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.addCleanup(self.tmp.cleanup)

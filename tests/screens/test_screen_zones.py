@@ -48,8 +48,7 @@ def flags_for(point):
     return "".join(flags)
 
 
-@display.skip_unless_available()
-class Zones(display.DisplayTestCase):
+class Zones(display.DisplayCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
 

@@ -13,7 +13,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import xserver  # noqa: E402
+from harness import display  # noqa: E402
 
 import screenrun  # noqa: E402
 
@@ -26,7 +26,7 @@ class StartupThreads(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             bundle = screenrun.copy_demo_bundle(BUILD, tmp)
             for run in range(3):  # the worker and the toolkit meet in another order each time
-                with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, bundle) as s:
+                with display.session(backend="x11") as x, screenrun.ScreenRun(x, bundle) as s:
                     s.wait_first_frame()
                     w, h, data = screenrun.read_png_rgb(
                         s.wait_line(r"vur: render 1 (\S+)$").group(1))

@@ -19,7 +19,6 @@
 // repaint requests it made, and the end of each command. Tests wait for these lines.
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +33,8 @@
 #include "screens/ScreenGlobals.h"
 #include "screens/Subscription.h"
 #include "screens/TellAFriend.h"
+#include "tests/support/ProbeCommands.h"
+#include "tests/support/ProbeStdin.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/Messages.h"
 #include "winlayer/Window.h"
@@ -58,11 +59,7 @@ namespace {
 WindowRef g_dialog = nullptr;
 int g_invalidateCount = 0;
 
-void Say(const std::string& line) {
-  std::fputs(line.c_str(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
+using testsupport::Say;
 
 // Lines stay one line: a line break inside a text is shown as \n.
 std::string OneLine(std::string text) {
@@ -229,72 +226,79 @@ void Done(const std::string& what) {
       (g_EditWnd != nullptr ? "1" : "0") + " badge=" + (BadgeInSheet() ? "yes" : "no"));
 }
 
-gboolean RunCommand(gpointer data) {
-  std::unique_ptr<std::string> line(static_cast<std::string*>(data));
-  const std::string& cmd = *line;
-  if (cmd == "taf") {
-    const int result = DisplayTellAFriendDialog(nullptr, g_hWnd, &HostTafProc);
-    Say("taf result " + std::to_string(result));
-  } else if (cmd == "sub") {
-    HandleSubscribe();
-    Done("sub");
-  } else if (cmd == "joined") {
-    HandleJoined();
-    Done("joined");
-  } else if (cmd.rfind("edit ", 0) == 0 && g_EditWnd != nullptr) {
-    gtk_entry_set_text(GTK_ENTRY(g_EditWnd), cmd.substr(5).c_str());
-    Say("edit set");
-  } else if (cmd == "editbroken") {
-    if (g_EditWnd != nullptr) {
-      gtk_widget_destroy(g_EditWnd);
-    }
-    g_EditWnd = gtk_label_new("not an edit field");
-    gtk_overlay_add_overlay(GTK_OVERLAY(g_mainOverlay), g_EditWnd);
-    Say("edit broken");
-  } else if (cmd.rfind("field ", 0) == 0 && g_dialog != nullptr) {
-    const size_t space = cmd.find(' ', 6);
-    const int id = std::stoi(cmd.substr(6, space - 6));
-    ControlRef control = nullptr;
-    GetDialogControl(g_dialog, id, &control);
-    if (control != nullptr) {
-      gtk_entry_set_text(GTK_ENTRY(control),
-                         space == std::string::npos ? "" : cmd.c_str() + space + 1);
-    }
-    Say("field " + std::to_string(id) + (control != nullptr ? " set" : " missing"));
-  } else if (cmd == "where") {
-    Say("where main " + Origin(g_hWnd->contentView) + " dialog " +
-        (g_dialog != nullptr ? Origin(g_dialog->contentView) : std::string("none")));
-  } else if (cmd == "quit") {
-    // Leaves from inside any dialog or box loop as well.
-    std::fflush(stdout);
-    std::_Exit(0);
-  } else {
-    Say("unknown command: " + cmd);
+void Unknown(testsupport::CommandLine& in) { Say("unknown command: " + in.line); }
+
+void RunTellAFriend(testsupport::CommandLine&) {
+  const int result = DisplayTellAFriendDialog(nullptr, g_hWnd, &HostTafProc);
+  Say("taf result " + std::to_string(result));
+}
+
+void SetEditText(testsupport::CommandLine& in) {
+  if (in.line.rfind("edit ", 0) != 0 || g_EditWnd == nullptr) {
+    Unknown(in);
+    return;
   }
-  return G_SOURCE_REMOVE;
+  gtk_entry_set_text(GTK_ENTRY(g_EditWnd), in.line.substr(5).c_str());
+  Say("edit set");
+}
+
+void BreakEditBox(testsupport::CommandLine&) {
+  if (g_EditWnd != nullptr) {
+    gtk_widget_destroy(g_EditWnd);
+  }
+  g_EditWnd = gtk_label_new("not an edit field");
+  gtk_overlay_add_overlay(GTK_OVERLAY(g_mainOverlay), g_EditWnd);
+  Say("edit broken");
+}
+
+void SetField(testsupport::CommandLine& in) {
+  const std::string& cmd = in.line;
+  if (cmd.rfind("field ", 0) != 0 || g_dialog == nullptr) {
+    Unknown(in);
+    return;
+  }
+  const size_t space = cmd.find(' ', 6);
+  const int id = std::stoi(cmd.substr(6, space - 6));
+  ControlRef control = nullptr;
+  GetDialogControl(g_dialog, id, &control);
+  if (control != nullptr) {
+    gtk_entry_set_text(GTK_ENTRY(control),
+                       space == std::string::npos ? "" : cmd.c_str() + space + 1);
+  }
+  Say("field " + std::to_string(id) + (control != nullptr ? " set" : " missing"));
 }
 
 // Commands run from an idle callback, not from the stdin watch itself, so that the watch
 // keeps reading while a dialog or box runs its own loop.
-gboolean OnStdin(GIOChannel* channel, GIOCondition, gpointer) {
-  gchar* text = nullptr;
-  gsize length = 0;
-  const GIOStatus status = g_io_channel_read_line(channel, &text, &length, nullptr, nullptr);
-  if (status == G_IO_STATUS_EOF || status == G_IO_STATUS_ERROR) {
-    g_free(text);
-    gtk_main_quit();
-    return G_SOURCE_REMOVE;
-  }
-  if (text != nullptr) {
-    std::string line(text, length);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-      line.pop_back();
-    }
-    g_idle_add(&RunCommand, new std::string(line));
-  }
-  g_free(text);
-  return G_SOURCE_CONTINUE;
-}
+const testsupport::CommandTable kCommands(
+    {
+        {"taf", RunTellAFriend},
+        {"sub",
+         [](testsupport::CommandLine&) {
+           HandleSubscribe();
+           Done("sub");
+         }},
+        {"joined",
+         [](testsupport::CommandLine&) {
+           HandleJoined();
+           Done("joined");
+         }},
+        {"edit", SetEditText},
+        {"editbroken", BreakEditBox},
+        {"field", SetField},
+        {"where",
+         [](testsupport::CommandLine&) {
+           Say("where main " + Origin(g_hWnd->contentView) + " dialog " +
+               (g_dialog != nullptr ? Origin(g_dialog->contentView) : std::string("none")));
+         }},
+        {"quit",
+         [](testsupport::CommandLine&) {
+           // Leaves from inside any dialog or box loop as well.
+           std::fflush(stdout);
+           std::_Exit(0);
+         }},
+    },
+    Unknown);
 
 gboolean OnMainMapped(GtkWidget*, GdkEvent*, gpointer) {
   Say("ready main xid=" + std::to_string(Xid(GTK_WIDGET(g_hWnd->window))) + " origin " +
@@ -332,10 +336,11 @@ int main(int argc, char** argv) {
   OpenMainWindow();
   g_signal_connect(g_hWnd->window, "map-event", G_CALLBACK(&OnMainMapped), nullptr);
 
-  GIOChannel* in = g_io_channel_unix_new(STDIN_FILENO);
-  g_io_add_watch(in, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), &OnStdin, nullptr);
-  gtk_main();
-  g_io_channel_unref(in);
+  {
+    testsupport::StdinCommands commands(kCommands, testsupport::CommandTiming::kFromIdle,
+                                        &gtk_main_quit);
+    gtk_main();
+  }
   winlayer::DisposeWindow(g_hWnd);
   g_hWnd = nullptr;
   ReleaseBitmap(g_hBmpDc);

@@ -9,7 +9,7 @@ import time
 import unittest
 from urllib.parse import parse_qs
 
-from harness import xserver
+from harness import display
 from harness.httpserver import HttpServer
 from social_session import (LIMIT_MS, STRINGS, SUB_PATH, TAF_PATH, Session, sheet_pixel,
                             text_of)
@@ -23,9 +23,10 @@ OUTSIDE = (300, 100)
 LATE = LIMIT_MS / 1000.0 + 10.0
 
 
-@unittest.skipUnless(xserver.have_tools("Xvfb", "openbox", "xdotool", "import"),
-                     "needs Xvfb, openbox, xdotool and ImageMagick")
-class FlowTest(xserver.XServerTestCase):
+class FlowTest(display.DisplayCase):
+    backend = "x11"
+    tools = ("import",)
+
     def setUp(self):
         self.srv = HttpServer().start()
         self.addCleanup(self.srv.stop)

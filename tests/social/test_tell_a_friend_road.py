@@ -25,8 +25,7 @@ SEND = (50, 240)
 CLOSE = (230, 240)
 
 
-@display.skip_unless_available()
-class TellAFriendRoad(display.DisplayTestCase):
+class TellAFriendRoad(display.DisplayCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.addCleanup(self.tmp.cleanup)

@@ -164,8 +164,7 @@ class MadeBundle:
         self.config_home = os.path.join(os.path.dirname(path), "_config")
 
 
-@display.skip_unless_available()
-class LauncherIdentity(display.DisplayTestCase):
+class LauncherIdentity(display.DisplayCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()

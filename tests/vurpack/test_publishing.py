@@ -17,7 +17,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "screens"))
 
-from harness import bundle, xserver  # noqa: E402
+from harness import bundle, display  # noqa: E402
 
 import screenrun  # noqa: E402
 
@@ -107,7 +107,7 @@ class GuideTest(unittest.TestCase):
 
     def test_bundle_runs_play_starts_the_game_and_preview_is_the_first_frame(self):
         self.assertEqual(self.guide.returncode, 0, self.guide.stderr)
-        with xserver.XServer(wm=True) as x, screenrun.ScreenRun(x, MadeBundle(self.bundle)) as s:
+        with display.session(backend="x11") as x, screenrun.ScreenRun(x, MadeBundle(self.bundle)) as s:
             frame, _, _ = s.wait_first_frame()
             s.render(frame)  # waits until the frame's PNG is written
             rgba_equal(self, os.path.join(self.preview, "screen.png"),

@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import gui, xserver
+from harness import display, gui
 
 VUR_UI = gui.source_path("resources", "VUR.ui")
 TEST_UI = gui.source_path("tests", "winlayer", "probe.ui")
@@ -20,7 +20,9 @@ def size_hints(x, xid):
     return sizes.get("minimum"), sizes.get("maximum")
 
 
-class WindowsTest(xserver.XServerTestCase):
+class WindowsTest(display.DisplayCase):
+    backend = "x11"
+
     def test_start_screen_window(self):
         with gui.Probe(self.x, VUR_UI, "VUR") as p:
             self.assertEqual(p.size, (700, 450))
@@ -75,7 +77,7 @@ class LoadErrorsTest(unittest.TestCase):
                               capture_output=True, timeout=gui.DEFAULT_TIMEOUT, stdin=subprocess.DEVNULL)
 
     def test_errors_name_the_file_and_what_is_wrong(self):
-        with xserver.XServer(wm=False) as x, tempfile.TemporaryDirectory() as tmp:
+        with display.session(backend="x11", wm=False) as x, tempfile.TemporaryDirectory() as tmp:
             broken = os.path.join(tmp, "broken.ui")
             with open(broken, "w") as f:
                 f.write("<interface><object class='GtkWindow' id='VUR'>")

@@ -6,7 +6,7 @@ The main window's cases run on the display backend the environment names
 (harness/display.py); the edit-field cases are X11's."""
 import unittest
 
-from harness import gui
+from harness import display, gui
 
 UI = gui.source_path("resources", "VUR.ui")
 
@@ -53,7 +53,7 @@ def keys_only(messages):
     return [m for m in messages if m[0] in ("WM_KEYDOWN", "WM_KEYUP", "WM_CHAR")]
 
 
-class MainWindowKeysTest(gui.ProbeTestCase):
+class MainWindowKeysTest(display.DisplayCase):
     ui = UI
     window = "VUR"
 
@@ -81,7 +81,7 @@ class MainWindowKeysTest(gui.ProbeTestCase):
                 self.assertTrue(all(m[2] == "0" and m[3] == "null" for m in got), got)
 
 
-class EditFieldKeysTest(gui.ProbeTestCase):
+class EditFieldKeysTest(display.DisplayCase):
     ui = UI
     window = "TellAFriend"
     probe_options = ("--focus", "1111:4")

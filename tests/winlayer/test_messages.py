@@ -5,12 +5,12 @@ delivers custom messages only to windows that list them; InvalidateRect never dr
 inside the call and asks for exactly what it is given."""
 import unittest
 
-from harness import gui
+from harness import display, gui
 
 UI = gui.source_path("resources", "VUR.ui")
 
 
-class MessagesTest(gui.ProbeTestCase):
+class MessagesTest(display.DisplayCase):
     ui = UI
     window = "VUR"
     probe_options = ("--custom", "1234", "--custom", "40000", "--custom", "50000")

@@ -8,7 +8,7 @@ import os
 import tempfile
 import unittest
 
-from harness import gui, xserver
+from harness import display, gui, xserver
 
 UI = gui.source_path("resources", "VUR.ui")
 FILL = (0x33, 0x66, 0xCC)
@@ -22,7 +22,7 @@ def pixel(shot, x, y):
 
 class PixelsTest(unittest.TestCase):
     def test_view_fills_exactly_the_content_below_the_title_bar(self):
-        with xserver.XServer(wm=True) as x, gui.Probe(x, UI, "VUR", "--fill", "3366CC") as p:
+        with display.session(backend="x11") as x, gui.Probe(x, UI, "VUR", "--fill", "3366CC") as p:
             p.activate()
             p.command("invalidate", "INVALIDATED")
             p.take_until("WM_PAINT")
@@ -39,7 +39,7 @@ class PixelsTest(unittest.TestCase):
                     self.assertNotEqual(pixel(shot, ox + cx, oy + cy), FILL)
 
     def test_own_render_of_the_view(self):
-        with xserver.XServer(wm=True) as x, gui.Probe(x, UI, "VUR", "--fill", "3366CC") as p, \
+        with display.session(backend="x11") as x, gui.Probe(x, UI, "VUR", "--fill", "3366CC") as p, \
                 tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "view.ppm")
             before, line = p.command("render " + path, "RENDERED")

@@ -5,7 +5,7 @@ counting, the right-button rule, modifier flags, moves and drags, the title bar.
 main window's cases run on the display backend the environment names (harness/display.py)."""
 import unittest
 
-from harness import gui
+from harness import display, gui
 
 UI = gui.source_path("resources", "VUR.ui")
 
@@ -14,7 +14,7 @@ def point(x, y):
     return str(((y & 0xFFFF) << 16) | (x & 0xFFFF))
 
 
-class PointerTest(gui.ProbeTestCase):
+class PointerTest(display.DisplayCase):
     ui = UI
     window = "VUR"
 
@@ -143,7 +143,7 @@ class PointerTest(gui.ProbeTestCase):
                                                      ("WM_LBUTTONUP", "0", point(351, 0))])
 
 
-class EditFieldMovesTest(gui.ProbeTestCase):
+class EditFieldMovesTest(display.DisplayCase):
     """A main window with edit fields over its content view (the dialog window's layout
     taken as a main window): moves between a field and the view."""
 

@@ -4,7 +4,7 @@
 activation, disposal, and the front gate while another client's window is active."""
 import unittest
 
-from harness import gui, xserver
+from harness import display, gui
 
 VUR_UI = gui.source_path("resources", "VUR.ui")
 TEST_UI = gui.source_path("tests", "winlayer", "probe.ui")
@@ -20,8 +20,7 @@ def packed(high, low):
 
 class WindowChangesTest(unittest.TestCase):
     def setUp(self):
-        self.x = xserver.XServer(wm=True)
-        self.x.start()
+        self.x = display.open_display(backend="x11")
         self.addCleanup(self.x.stop)
         self.p = gui.Probe(self.x, TEST_UI, "Resizable")
         self.addCleanup(self.p.stop)
@@ -79,7 +78,7 @@ class WindowChangesTest(unittest.TestCase):
 
 class CloseBoxTest(unittest.TestCase):
     def test_close_box_gives_wm_close_and_the_window_stays(self):
-        with xserver.XServer(wm=True) as x, gui.Probe(x, VUR_UI, "VUR") as p:
+        with display.session(backend="x11") as x, gui.Probe(x, VUR_UI, "VUR") as p:
             p.activate()
             p.sync()
             gx, gy, gw, _ = gui.geometry(x, p.xid)
@@ -94,7 +93,7 @@ class CloseBoxTest(unittest.TestCase):
 
 class FrontGateTest(unittest.TestCase):
     def test_other_client_active_stops_input_and_changes_but_not_paint(self):
-        with xserver.XServer(wm=True) as x, gui.Probe(x, TEST_UI, "Resizable") as p:
+        with display.session(backend="x11") as x, gui.Probe(x, TEST_UI, "Resizable") as p:
             p.activate()
             with gui.Probe(x, TEST_UI, "Resizable") as other:
                 other.command("moveresize 900 800 200 100", "MOVERESIZED")
