@@ -8,6 +8,7 @@
 
 #include "draw/Bitmap.h"
 #include "draw/BitmapSheet.h"
+#include "platform/CairoSave.h"
 
 int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRef source, int xSrc,
            int ySrc, unsigned long /*rop*/) {
@@ -19,7 +20,7 @@ int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRe
     return 1;
   }
   cairo_surface_flush(picture);
-  cairo_save(target);
+  const platform::CairoSaved saved(target);
   cairo_new_path(target);
   cairo_rectangle(target, x, y, width, height);
   cairo_clip(target);
@@ -34,6 +35,5 @@ int BitBlt(CGContextRef target, int x, int y, int width, int height, CGContextRe
   cairo_pattern_set_filter(cairo_get_source(target),
                            whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
   cairo_paint(target);
-  cairo_restore(target);
   return 1;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw/Bitmap.h"
+#include "platform/CairoSave.h"
 
 namespace {
 
@@ -106,12 +107,11 @@ CGContextRef KeepBitmapRects(CGContextRef picture, std::span<const BitmapRect> k
   cairo_set_operator(sheet, CAIRO_OPERATOR_SOURCE);
   for (const Placed& p : *map) {
     const BitmapRect rim = WithRim(p.where);
-    cairo_save(sheet);
+    const platform::CairoSaved saved(sheet);
     cairo_rectangle(sheet, rim.x + p.dx, rim.y + p.dy, rim.width, rim.height);
     cairo_clip(sheet);
     cairo_set_source_surface(sheet, source, p.dx, p.dy);
     cairo_paint(sheet);
-    cairo_restore(sheet);
   }
   cairo_set_operator(sheet, CAIRO_OPERATOR_OVER);
   cairo_surface_t* target = cairo_get_target(sheet);

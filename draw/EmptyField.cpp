@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include "draw/Fill.h"
+#include "platform/CairoSave.h"
 
 namespace draw {
 namespace {
@@ -19,12 +20,11 @@ constexpr int kCaretHeight = 13;
 
 void DrawEmptyField(CGContextRef target, int x, int y, int width, int height, bool focused) {
   if (target == nullptr || width < 2 || height < 2) return;
-  cairo_save(target);
+  const platform::CairoSaved saved(target);
   cairo_set_antialias(target, CAIRO_ANTIALIAS_NONE);
   FillRgb(target, focused ? kFieldFocusBorder : kFieldBorder, x, y, width, height);
   FillRgb(target, kFieldGround, x + 1, y + 1, width - 2, height - 2);
   if (focused) FillRgb(target, kFieldCaret, x + kCaretLeft, y + kCaretTop, 1, kCaretHeight);
-  cairo_restore(target);
 }
 
 }  // namespace draw

@@ -10,6 +10,7 @@
 #include "draw/TextBound.h"
 #include "draw/TextLayout.h"
 #include "draw/TextStyle.h"
+#include "platform/CairoSave.h"
 
 int g_TextAlign = 0;
 
@@ -47,7 +48,7 @@ void TextOut(CGContextRef target, int x, int y, const std::u16string* text, int 
   const std::u16string shown = draw::BoundText(*text, draw::kDrawnTextLimit);
   PangoLayoutHolder layout = MakeTextLayout(target, shown, style);
   if (!layout) return;
-  cairo_save(target);
+  const platform::CairoSaved saved(target);
   cairo_set_source_rgba(target, style.red, style.green, style.blue, 1.0);
   // A line break starts a new line below, each line centred on its own when centring.
   const std::vector<int> baselines = LineBaselines(layout.get());
@@ -59,7 +60,6 @@ void TextOut(CGContextRef target, int x, int y, const std::u16string* text, int 
     pango_cairo_show_layout_line(target, pango_layout_get_line_readonly(layout.get(), index));
   }
   cairo_new_path(target);  // leave no current point behind for the caller's drawing
-  cairo_restore(target);
 }
 
 void TextOutHelp(CGContextRef target, int x, int y, const std::u16string* text, int length,

@@ -14,6 +14,7 @@
 
 #include "platform/BundlePath.h"
 #include "platform/DiagnosticText.h"
+#include "platform/ScopedValue.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
 #include "platform/Workspace.h"
@@ -116,7 +117,6 @@ void RunUntilGameTerminated() {
     return;
   }
   const platform::MainLoop loop(g_main_loop_new(nullptr, FALSE));
-  g_waitLoop = loop.get();
+  const platform::ScopedValue running(g_waitLoop, loop.get());
   g_main_loop_run(loop.get());
-  g_waitLoop = nullptr;
 }

@@ -25,6 +25,7 @@
 #include "winlayer/ApplicationLoop.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/Messages.h"
+#include "winlayer/WindowHandle.h"
 #include "winlayer/WindowShow.h"
 
 namespace {
@@ -76,7 +77,7 @@ bool ShowVurWindow(Vur* vur) {
   if (g_hWnd == nullptr) return NotShown(error);
   // A window without its content view (an interface file cut short) could neither draw
   // nor hear its close box: the launcher would stay behind, invisible, for ever.
-  if (g_hWnd->contentView == nullptr) {
+  if (winlayer::ContentViewOf(g_hWnd) == nullptr) {
     winlayer::DisposeWindow(g_hWnd);
     g_hWnd = nullptr;
     return NotShown(winlayer::InterfaceFilePath() + ": the window \"VUR\" has no content view");

@@ -25,7 +25,7 @@
 #include "winlayer/FocusKeys.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
-#include "winlayer/Window.h"
+#include "winlayer/WindowHandle.h"
 #include "winlayer/WindowShow.h"
 
 bool g_ButtonHi = false;
@@ -195,9 +195,6 @@ bool HandlePlay() {
   return true;
 }
 
-void LaunchURL(const std::u16string* url) {
-  GtkWindow* parent = g_hWnd != nullptr ? g_hWnd->window : nullptr;
-  platform::OpenUri(url, parent);
-}
+void LaunchURL(const std::u16string* url) { platform::OpenUri(url, winlayer::ToplevelOf(g_hWnd)); }
 
 std::u16string NotAvailableText() { return screen::NotAvailableText(*g_pVur); }

@@ -14,7 +14,6 @@
 #include "winlayer/EditControl.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
-#include "winlayer/Window.h"
 
 namespace {
 

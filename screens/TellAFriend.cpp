@@ -17,7 +17,6 @@
 #include "winlayer/FocusKeys.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
-#include "winlayer/Window.h"
 #include "winlayer/WindowShow.h"
 
 bool g_bTaFDlgBtnHI = false;
@@ -110,8 +109,7 @@ void ListFocusItems(WindowRef window) {
     items.push_back({button.command, taf::RingOf(button), nullptr, 0,
                      AccessibleName(g_pVur, button.name.key, button.name.fallback)});
   }
-  window->focus.cancelCommand = kCloseCommand;
-  window->focus.escapeCancels = true;
+  winlayer::SetCancelButton(window, kCloseCommand, true);
   winlayer::SetFocusItems(window, std::move(items));
 }
 

@@ -3,63 +3,36 @@
 // The content view's accessible object lists one push button per drawn item of its
 // window's focus ring. The view's own accessible type is ours for every drawing area of
 // the process (the launcher's drawing areas are its content views); a view whose window
-// lists no items has no children, as before.
-#include "winlayer/AccessibleView.h"
+// lists no items has no children, as before. The buttons are AccessibleButton.cpp's, the
+// edit fields' own type AccessibleField.cpp's.
+#include "winlayer/internal/AccessibleView.h"
 
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/TextCodec.h"
-#include "winlayer/ActiveWindow.h"
-#include "winlayer/DialogLoop.h"
 #include "winlayer/FocusKeys.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/AccessibleButton.h"
+#include "winlayer/internal/AccessibleField.h"
+#include "winlayer/internal/Window.h"
 
 namespace {
 
 struct ViewAccessible {
   GtkWidgetAccessible parent;
-  GPtrArray* buttons;  // ButtonAccessible*, owned
+  GPtrArray* buttons;  // the buttons' accessible objects (AccessibleButton.h), owned
   int focused;         // the command last told as focused; 0 for none
 };
 struct ViewAccessibleClass {
   GtkWidgetAccessibleClass parent_class;
 };
 
-// A button does not hold its view: the view holds its buttons, and a button outliving it
-// (a reader may keep one) is defunct.
-struct ButtonAccessible {
-  AtkObject parent;
-  int command;
-  AtkObject* view;  // not held; cleared when the view lets the button go
-};
-struct ButtonAccessibleClass {
-  AtkObjectClass parent_class;
-};
-
-// An edit field as the toolkit shows it to readers, but not sensitive while a request
-// holds the input (the field itself stays as it looks).
-struct FieldAccessible {
-  GtkEntryAccessible parent;
-};
-struct FieldAccessibleClass {
-  GtkEntryAccessibleClass parent_class;
-};
-
 }  // namespace
 
-static void vur_button_accessible_component_init(AtkComponentIface* iface);
-static void vur_button_accessible_action_init(AtkActionIface* iface);
-
 G_DEFINE_TYPE(ViewAccessible, vur_view_accessible, GTK_TYPE_WIDGET_ACCESSIBLE)
-G_DEFINE_TYPE(FieldAccessible, vur_field_accessible, GTK_TYPE_ENTRY_ACCESSIBLE)
-G_DEFINE_TYPE_WITH_CODE(ButtonAccessible, vur_button_accessible, ATK_TYPE_OBJECT,
-                        G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT,
-                                              vur_button_accessible_component_init)
-                            G_IMPLEMENT_INTERFACE(ATK_TYPE_ACTION,
-                                                  vur_button_accessible_action_init))
 
 namespace {
 
@@ -69,35 +42,9 @@ ViewAccessible* AsView(gpointer object) {
              : nullptr;
 }
 
-ButtonAccessible* AsButton(gpointer object) { return reinterpret_cast<ButtonAccessible*>(object); }
-
-ButtonAccessible* ButtonAt(ViewAccessible* view, guint index) {
-  return index < view->buttons->len ? AsButton(g_ptr_array_index(view->buttons, index)) : nullptr;
+AtkObject* ButtonAt(ViewAccessible* view, guint index) {
+  return index < view->buttons->len ? ATK_OBJECT(g_ptr_array_index(view->buttons, index)) : nullptr;
 }
-
-AtkObject* ButtonParent(AtkObject* object) { return AsButton(object)->view; }
-
-void LetGo(ButtonAccessible* button) { button->view = nullptr; }
-
-// The content view a button lies on; null once the view is gone.
-GtkWidget* ViewOf(ButtonAccessible* button) {
-  AtkObject* parent = button->view;
-  if (parent == nullptr || !GTK_IS_ACCESSIBLE(parent)) return nullptr;
-  return gtk_accessible_get_widget(GTK_ACCESSIBLE(parent));
-}
-
-VurWindow* WindowOfButton(ButtonAccessible* button) {
-  GtkWidget* view = ViewOf(button);
-  VurWindow* window = view != nullptr ? winlayer::WindowOf(view) : nullptr;
-  return window != nullptr && window->contentView == view ? window : nullptr;
-}
-
-const winlayer::FocusItem* ItemOf(ButtonAccessible* button, VurWindow** window) {
-  *window = WindowOfButton(button);
-  return *window != nullptr ? (*window)->focus.Find(button->command) : nullptr;
-}
-
-// --- the view ----------------------------------------------------------------------
 
 gint ViewChildren(AtkObject* object) {
   ViewAccessible* view = AsView(object);
@@ -107,7 +54,7 @@ gint ViewChildren(AtkObject* object) {
 AtkObject* ViewChild(AtkObject* object, gint index) {
   ViewAccessible* view = AsView(object);
   if (view == nullptr || index < 0) return nullptr;
-  ButtonAccessible* button = ButtonAt(view, static_cast<guint>(index));
+  AtkObject* button = ButtonAt(view, static_cast<guint>(index));
   return button != nullptr ? ATK_OBJECT(g_object_ref(button)) : nullptr;
 }
 
@@ -125,145 +72,13 @@ void ViewInitialize(AtkObject* object, gpointer data) {
   atk_object_set_role(object, ATK_ROLE_PANEL);
 }
 
-// --- a field -----------------------------------------------------------------------
-
-void DropSensitive(AtkStateSet* states) {
-  atk_state_set_remove_state(states, ATK_STATE_SENSITIVE);
-  atk_state_set_remove_state(states, ATK_STATE_ENABLED);
-}
-
-AtkStateSet* FieldStates(AtkObject* object) {
-  AtkStateSet* states = ATK_OBJECT_CLASS(vur_field_accessible_parent_class)->ref_state_set(object);
-  if (winlayer::InputHeld()) DropSensitive(states);
-  return states;
-}
-
 void ViewFinalize(GObject* object) {
   GPtrArray* buttons = reinterpret_cast<ViewAccessible*>(object)->buttons;
-  for (guint i = 0; i < buttons->len; ++i) LetGo(AsButton(g_ptr_array_index(buttons, i)));
+  for (guint i = 0; i < buttons->len; ++i) {
+    winlayer::ReleaseAccessibleButton(ATK_OBJECT(g_ptr_array_index(buttons, i)));
+  }
   g_ptr_array_unref(buttons);
   G_OBJECT_CLASS(vur_view_accessible_parent_class)->finalize(object);
-}
-
-// --- a button ----------------------------------------------------------------------
-
-gint ButtonIndex(AtkObject* object) {
-  ViewAccessible* view = AsView(AsButton(object)->view);
-  if (view == nullptr) return -1;
-  for (guint i = 0; i < view->buttons->len; ++i) {
-    if (g_ptr_array_index(view->buttons, i) == object) return static_cast<gint>(i);
-  }
-  return -1;
-}
-
-AtkStateSet* ButtonStates(AtkObject* object) {
-  AtkStateSet* states = atk_state_set_new();
-  ButtonAccessible* button = AsButton(object);
-  VurWindow* window = nullptr;
-  if (ItemOf(button, &window) == nullptr) {
-    atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
-    return states;
-  }
-  for (AtkStateType s :
-       {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_FOCUSABLE, ATK_STATE_VISIBLE}) {
-    atk_state_set_add_state(states, s);
-  }
-  // A request holds all input: no button can be pressed until it ends.
-  if (winlayer::InputHeld()) DropSensitive(states);
-  if (gtk_widget_get_mapped(window->contentView))
-    atk_state_set_add_state(states, ATK_STATE_SHOWING);
-  // Focused only in the window that has the keyboard, as the toolkit's own controls.
-  if (winlayer::FocusedCommand(window) == button->command &&
-      winlayer::IsActiveWindow(window->window)) {
-    atk_state_set_add_state(states, ATK_STATE_FOCUSED);
-  }
-  return states;
-}
-
-void ButtonExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
-                   AtkCoordType coordinates) {
-  *x = *y = *width = *height = -1;
-  VurWindow* window = nullptr;
-  const winlayer::FocusItem* item = ItemOf(AsButton(component), &window);
-  if (item == nullptr) return;
-  int left = 0, top = 0;  // of the view, in the coordinates asked for
-  if (coordinates == ATK_XY_SCREEN) {
-    GdkWindow* surface = gtk_widget_get_window(window->contentView);
-    if (surface == nullptr || !gtk_widget_get_realized(window->contentView)) return;
-    gdk_window_get_origin(surface, &left, &top);
-    if (!gtk_widget_get_has_window(window->contentView)) {
-      GtkAllocation a;
-      gtk_widget_get_allocation(window->contentView, &a);
-      left += a.x;
-      top += a.y;
-    }
-  } else if (coordinates == ATK_XY_WINDOW) {
-    gtk_widget_translate_coordinates(window->contentView, GTK_WIDGET(window->window), 0, 0, &left,
-                                     &top);
-  }
-  *x = left + item->bounds.left;
-  *y = top + item->bounds.top;
-  *width = item->bounds.right - item->bounds.left;
-  *height = item->bounds.bottom - item->bounds.top;
-}
-
-gboolean ButtonGrabFocus(AtkComponent* component) {
-  ButtonAccessible* button = AsButton(component);
-  if (winlayer::InputHeld()) return FALSE;
-  VurWindow* window = WindowOfButton(button);
-  return window != nullptr && winlayer::FocusOnButton(window, button->command) ? TRUE : FALSE;
-}
-
-// A press from a screen reader runs from the main loop, after the reader's call: a press
-// may open a modal dialog, and the press's own loop must not run inside the call.
-struct PendingPress {
-  GtkWidget* view;  // held
-  int command;
-};
-
-gboolean PressLater(gpointer data) {
-  auto* press = static_cast<PendingPress*>(data);
-  VurWindow* window = winlayer::WindowOf(press->view);
-  // Not through a dialog or box that holds the input of the other windows, nor while a
-  // request holds all input (a second request would start inside the first's wait).
-  GtkWidget* grab = gtk_grab_get_current();
-  if (window != nullptr && !winlayer::InputHeld() && window->contentView == press->view &&
-      window->window != nullptr &&
-      (grab == nullptr || gtk_widget_get_toplevel(grab) == GTK_WIDGET(window->window))) {
-    winlayer::PressFocusButton(window, press->command);
-  }
-  g_object_unref(press->view);
-  delete press;
-  return G_SOURCE_REMOVE;
-}
-
-gboolean ButtonDoAction(AtkAction* action, gint index) {
-  ButtonAccessible* button = AsButton(action);
-  GtkWidget* view = ViewOf(button);
-  // Refused, as a pointer press is dropped, while a request holds the input.
-  if (index != 0 || view == nullptr || WindowOfButton(button) == nullptr || winlayer::InputHeld()) {
-    return FALSE;
-  }
-  g_idle_add(PressLater, new PendingPress{GTK_WIDGET(g_object_ref(view)), button->command});
-  return TRUE;
-}
-
-gint ButtonActions(AtkAction*) { return 1; }
-
-const gchar* ButtonActionName(AtkAction*, gint index) { return index == 0 ? "click" : nullptr; }
-
-const gchar* ButtonActionDescription(AtkAction*, gint index) {
-  return index == 0 ? "Presses the button" : nullptr;
-}
-
-AtkObject* NewButton(AtkObject* parent, const winlayer::FocusItem& item) {
-  auto* button = AsButton(g_object_new(vur_button_accessible_get_type(), nullptr));
-  button->command = item.command;
-  AtkObject* object = ATK_OBJECT(button);
-  atk_object_set_role(object, ATK_ROLE_PUSH_BUTTON);
-  atk_object_set_name(object, platform::Utf16ToUtf8(item.name).c_str());
-  button->view = parent;
-  return object;
 }
 
 void SetAccessibleType(GType widget, GType accessible) {
@@ -280,8 +95,7 @@ ViewAccessible* ViewOfWindow(WindowRef window) {
 // The button takes the focus: its state, the view's active child, and the focus event
 // readers follow. The toolkit is told too, so that the view's own focus (the window's
 // coming back when a box or dialog closes) is reported as this button's.
-void TellFocus(ViewAccessible* view, ButtonAccessible* button) {
-  AtkObject* object = ATK_OBJECT(button);
+void TellFocus(ViewAccessible* view, AtkObject* object) {
   atk_object_notify_state_change(object, ATK_STATE_FOCUSED, TRUE);
   g_signal_emit_by_name(ATK_OBJECT(view), "active-descendant-changed", object);
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
@@ -292,7 +106,7 @@ void TellFocus(ViewAccessible* view, ButtonAccessible* button) {
 bool SameCommands(ViewAccessible* view, const std::vector<const winlayer::FocusItem*>& drawn) {
   if (view->buttons->len != drawn.size()) return false;
   for (guint i = 0; i < view->buttons->len; ++i) {
-    if (ButtonAt(view, i)->command != drawn[i]->command) return false;
+    if (winlayer::AccessibleButtonCommand(ButtonAt(view, i)) != drawn[i]->command) return false;
   }
   return true;
 }
@@ -313,43 +127,13 @@ static void vur_view_accessible_init(ViewAccessible* view) {
   view->focused = 0;
 }
 
-static void vur_field_accessible_class_init(FieldAccessibleClass* klass) {
-  ATK_OBJECT_CLASS(klass)->ref_state_set = FieldStates;
-}
-
-static void vur_field_accessible_init(FieldAccessible*) {}
-
-static void vur_button_accessible_class_init(ButtonAccessibleClass* klass) {
-  AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
-  atk->get_index_in_parent = ButtonIndex;
-  atk->get_parent = ButtonParent;
-  atk->ref_state_set = ButtonStates;
-}
-
-static void vur_button_accessible_init(ButtonAccessible* button) {
-  button->command = 0;
-  button->view = nullptr;
-}
-
-static void vur_button_accessible_component_init(AtkComponentIface* iface) {
-  iface->get_extents = ButtonExtents;
-  iface->grab_focus = ButtonGrabFocus;
-}
-
-static void vur_button_accessible_action_init(AtkActionIface* iface) {
-  iface->do_action = ButtonDoAction;
-  iface->get_n_actions = ButtonActions;
-  iface->get_name = ButtonActionName;
-  iface->get_description = ButtonActionDescription;
-}
-
 namespace winlayer {
 
 void UseAccessibleTypes() {
   static bool set = false;
   if (set) return;
   SetAccessibleType(GTK_TYPE_DRAWING_AREA, vur_view_accessible_get_type());
-  SetAccessibleType(GTK_TYPE_ENTRY, vur_field_accessible_get_type());
+  SetAccessibleType(GTK_TYPE_ENTRY, AccessibleFieldType());
   set = true;
 }
 
@@ -364,8 +148,7 @@ void AttachAccessibleItems(WindowRef window) {
   AtkObject* parent = ATK_OBJECT(view);
   if (SameCommands(view, drawn)) {  // only the names may have changed (the panel button's)
     for (guint i = 0; i < view->buttons->len; ++i) {
-      atk_object_set_name(ATK_OBJECT(ButtonAt(view, i)),
-                          platform::Utf16ToUtf8(drawn[i]->name).c_str());
+      atk_object_set_name(ButtonAt(view, i), platform::Utf16ToUtf8(drawn[i]->name).c_str());
     }
     return;
   }
@@ -374,11 +157,11 @@ void AttachAccessibleItems(WindowRef window) {
     AtkObject* old = ATK_OBJECT(g_object_ref(ButtonAt(view, last)));
     g_ptr_array_remove_index(view->buttons, last);
     g_signal_emit_by_name(parent, "children-changed::remove", last, old);
-    LetGo(AsButton(old));
+    ReleaseAccessibleButton(old);
     g_object_unref(old);
   }
   for (const FocusItem* item : drawn) {
-    g_ptr_array_add(view->buttons, NewButton(parent, *item));
+    g_ptr_array_add(view->buttons, NewAccessibleButton(parent, *item));
     g_signal_emit_by_name(parent, "children-changed::add", view->buttons->len - 1,
                           g_ptr_array_index(view->buttons, view->buttons->len - 1));
   }
@@ -391,11 +174,12 @@ void NoteAccessibleFocus(WindowRef window) {
   const int now = FocusedCommand(window);
   if (now == view->focused) return;
   for (guint i = 0; i < view->buttons->len; ++i) {
-    ButtonAccessible* button = ButtonAt(view, i);
-    if (button->command == view->focused) {
-      atk_object_notify_state_change(ATK_OBJECT(button), ATK_STATE_FOCUSED, FALSE);
+    AtkObject* button = ButtonAt(view, i);
+    const int command = AccessibleButtonCommand(button);
+    if (command == view->focused) {
+      atk_object_notify_state_change(button, ATK_STATE_FOCUSED, FALSE);
     }
-    if (button->command == now) TellFocus(view, button);
+    if (command == now) TellFocus(view, button);
   }
   view->focused = now;
 }
@@ -405,7 +189,7 @@ void TellAccessibleFocus(WindowRef window) {
   if (view == nullptr) return;
   const int now = FocusedCommand(window);
   for (guint i = 0; i < view->buttons->len; ++i) {
-    if (ButtonAt(view, i)->command == now) TellFocus(view, ButtonAt(view, i));
+    if (AccessibleButtonCommand(ButtonAt(view, i)) == now) TellFocus(view, ButtonAt(view, i));
   }
   view->focused = now;
 }
@@ -423,7 +207,7 @@ void NoteInputHeld(bool held) {
     }
     ViewAccessible* view = ViewOfWindow(window);
     for (guint i = 0; view != nullptr && i < view->buttons->len; ++i) {
-      AtkObject* button = ATK_OBJECT(ButtonAt(view, i));
+      AtkObject* button = ButtonAt(view, i);
       atk_object_notify_state_change(button, ATK_STATE_SENSITIVE, !held);
       atk_object_notify_state_change(button, ATK_STATE_ENABLED, !held);
     }

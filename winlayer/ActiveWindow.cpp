@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/ActiveWindow.h"
+#include "winlayer/internal/ActiveWindow.h"
 
 #include <gdk/gdkx.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/DisplayBackend.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 namespace {

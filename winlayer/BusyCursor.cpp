@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/BusyCursor.h"
+#include "winlayer/internal/BusyCursor.h"
 
 #include <gtk/gtk.h>
 

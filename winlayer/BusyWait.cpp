@@ -4,9 +4,9 @@
 
 #include <glib.h>
 
-#include "winlayer/BusyCursor.h"
-#include "winlayer/DialogLoop.h"
-#include "winlayer/HeldClose.h"
+#include "winlayer/internal/BusyCursor.h"
+#include "winlayer/internal/DialogLoop.h"
+#include "winlayer/internal/HeldClose.h"
 
 namespace winlayer {
 namespace {

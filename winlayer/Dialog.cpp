@@ -6,12 +6,12 @@
 
 #include <gtk/gtk.h>
 
-#include "winlayer/AccessibleView.h"
-#include "winlayer/DialogHandlers.h"
-#include "winlayer/DialogLoop.h"
 #include "winlayer/EditControl.h"
 #include "winlayer/InterfaceFile.h"
-#include "winlayer/ModalWindowHints.h"
+#include "winlayer/internal/AccessibleView.h"
+#include "winlayer/internal/DialogHandlers.h"
+#include "winlayer/internal/DialogLoop.h"
+#include "winlayer/internal/ModalWindowHints.h"
 
 WndProc theDProc = nullptr;
 int ModalDialogIsDone = kNoDialogResult;

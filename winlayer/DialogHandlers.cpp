@@ -4,14 +4,14 @@
 // button down, control hits, command events, the close box (WM_CLOSE) and paint
 // requests; keys only as its focus ring turns them into presses (FocusKeys.h); no
 // releases, drags or window changes.
-#include "winlayer/DialogHandlers.h"
+#include "winlayer/internal/DialogHandlers.h"
 
 #include "winlayer/Dialog.h"
-#include "winlayer/DialogLoop.h"
 #include "winlayer/FocusKeys.h"
 #include "winlayer/InterfaceFile.h"
-#include "winlayer/PointerInput.h"
-#include "winlayer/PointerPlace.h"
+#include "winlayer/internal/DialogLoop.h"
+#include "winlayer/internal/PointerInput.h"
+#include "winlayer/internal/PointerPlace.h"
 
 namespace {
 

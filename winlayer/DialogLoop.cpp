@@ -4,14 +4,14 @@
 // field takes the focus first), yet an edit field consumes presses before they reach
 // any handler of the dialog window. So while a dialog runs, every event passes through
 // this hook: the toolkit handles it in full, then the dialog's share is translated.
-#include "winlayer/DialogLoop.h"
+#include "winlayer/internal/DialogLoop.h"
 
 #include <gtk/gtk.h>
 
-#include "winlayer/AccessibleView.h"
 #include "winlayer/Dialog.h"
-#include "winlayer/DialogHandlers.h"
-#include "winlayer/HeldClose.h"
+#include "winlayer/internal/AccessibleView.h"
+#include "winlayer/internal/DialogHandlers.h"
+#include "winlayer/internal/HeldClose.h"
 
 namespace winlayer {
 namespace {

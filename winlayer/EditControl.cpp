@@ -10,9 +10,9 @@
 #include "draw/EmptyField.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
-#include "winlayer/AccessibleView.h"
 #include "winlayer/Messages.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/AccessibleView.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 

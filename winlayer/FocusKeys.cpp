@@ -9,10 +9,11 @@
 #include <cairo.h>
 
 #include "draw/ColourChannels.h"
+#include "platform/CairoSave.h"
 #include "platform/TextCodec.h"
-#include "winlayer/AccessibleView.h"
 #include "winlayer/Messages.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/AccessibleView.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 namespace {
@@ -163,6 +164,12 @@ void SetFocusItems(WindowRef window, std::vector<FocusItem> items, int preferred
   if (FocusedCommand(window) != before || before == 0) TellAccessibleFocus(window);
 }
 
+void SetCancelButton(WindowRef window, int command, bool escapeCancels) {
+  if (window == nullptr) return;
+  window->focus.cancelCommand = command;
+  window->focus.escapeCancels = escapeCancels;
+}
+
 int FocusedCommand(WindowRef window) {
   if (!HasItems(window)) return 0;
   const FocusItem* item = Focused(window);
@@ -174,7 +181,7 @@ void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long light, u
   const FocusItem* item = Focused(window);
   if (item == nullptr) return;
   const cairo_rectangle_int_t r = Outline(window, *item);
-  cairo_save(target);
+  const platform::CairoSaved saved(target);
   cairo_set_antialias(target, CAIRO_ANTIALIAS_NONE);
   // Outer line first, then the inner one inside it: each one pixel wide.
   for (int line = 0; line < kRingWidth; ++line) {
@@ -187,7 +194,6 @@ void DrawFocusRing(CGContextRef target, WindowRef window, unsigned long light, u
     cairo_rectangle(target, r.x + r.width + d - 1, r.y - d + 1, 1, r.height + 2 * d - 2);  // right
     cairo_fill(target);
   }
-  cairo_restore(target);
 }
 
 bool HandleFocusKey(WindowRef window, unsigned keyval, unsigned state) {

@@ -26,6 +26,10 @@ namespace winlayer {
 // is, so that readers hear that item whenever the window's focus comes back.
 void SetFocusItems(WindowRef window, std::vector<FocusItem> items, int preferred = 0);
 
+// Makes command the window's cancel button: Ctrl+W presses it instead of closing the
+// window, and so does Escape when escapeCancels.
+void SetCancelButton(WindowRef window, int command, bool escapeCancels);
+
 // The command of the item the keyboard is on (a field counts while it holds the focus);
 // 0 when none.
 int FocusedCommand(WindowRef window);

@@ -3,9 +3,9 @@
 // The translation of one platform event into window messages, in the order of its
 // steps: the front gate, paint, custom messages, keys, pointer, window changes.
 #include "winlayer/KeyCodes.h"
-#include "winlayer/MacEvent.h"
 #include "winlayer/Messages.h"
 #include "winlayer/ModifierWalk.h"
+#include "winlayer/internal/MacEvent.h"
 
 namespace {
 

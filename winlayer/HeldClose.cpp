@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/HeldClose.h"
+#include "winlayer/internal/HeldClose.h"
 
 #include <gtk/gtk.h>
 
 #include "winlayer/FocusKeys.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtk/gtk.h>
 
-#include "winlayer/Window.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 namespace {

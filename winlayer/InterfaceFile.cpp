@@ -12,6 +12,7 @@
 #include "platform/RegularFile.h"
 #include "platform/UniqueHandle.h"
 #include "winlayer/InterfaceFileGuard.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 namespace {

@@ -7,7 +7,7 @@
 //
 // Use: LoadWindow("VUR") gives a new, hidden VurWindow with its content view found (one
 // window per load, the file is closed again); FindControl(window, 'SSSS', N) finds an
-// edit field; winlayer::DisposeWindow (Window.h) ends the window.
+// edit field; winlayer::DisposeWindow (WindowHandle.h) ends the window.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,10 @@
 #include <string_view>
 
 #include "platform/ControlId.h"
-#include "winlayer/Window.h"
+#include "winlayer/WinTypes.h"
+
+// Only pointers to the toolkit's objects pass here, so includers need not see GTK.
+typedef struct _GtkWindow GtkWindow;
 
 namespace winlayer {
 

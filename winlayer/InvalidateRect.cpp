@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/MacEvent.h"
 #include "winlayer/Messages.h"
+#include "winlayer/internal/MacEvent.h"
 
 // Only queues a redraw: GTK draws from its main loop, and the WM_PAINT comes from there.
 void InvalidateRect(WindowRef window, const tagRECT* rect, bool /*erase*/) {

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: Zlib
 // InstallMacHandler: GTK signal handlers of the main window and its content view that
 // read each GTK event as the platform event it stands for and hand it to GameWndProc.
-#include "winlayer/ActiveWindow.h"
 #include "winlayer/FocusKeys.h"
 #include "winlayer/HeldKeys.h"
 #include "winlayer/KeyChar.h"
 #include "winlayer/KeyCodes.h"
 #include "winlayer/KeyboardState.h"
-#include "winlayer/MacEvent.h"
 #include "winlayer/Messages.h"
-#include "winlayer/PointerPlace.h"
+#include "winlayer/internal/ActiveWindow.h"
+#include "winlayer/internal/MacEvent.h"
+#include "winlayer/internal/PointerPlace.h"
 
 namespace {
 

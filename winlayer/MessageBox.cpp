@@ -9,10 +9,10 @@
 #include "draw/TextBound.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
-#include "winlayer/DialogLoop.h"
-#include "winlayer/ModalWindowHints.h"
-#include "winlayer/StopIcon.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/DialogLoop.h"
+#include "winlayer/internal/ModalWindowHints.h"
+#include "winlayer/internal/StopIcon.h"
+#include "winlayer/internal/Window.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "winlayer/WinTypes.h"
 
 namespace winlayer {
-struct MacEvent;  // winlayer/MacEvent.h, which only the window layer needs
+struct MacEvent;  // winlayer/internal/MacEvent.h, which only the window layer needs
 }  // namespace winlayer
 
 // Attaches proc (a WndProc) to window: its window, pointer and key events and its

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/ModalWindowHints.h"
+#include "winlayer/internal/ModalWindowHints.h"
 
 namespace winlayer {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/PointerInput.h"
+#include "winlayer/internal/PointerInput.h"
 
 #include "platform/DisplayBackend.h"
 

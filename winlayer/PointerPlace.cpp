@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/PointerPlace.h"
+#include "winlayer/internal/PointerPlace.h"
 
 #include "platform/DisplayBackend.h"
-#include "winlayer/PointerInput.h"
+#include "winlayer/internal/PointerInput.h"
 
 namespace winlayer {
 namespace {

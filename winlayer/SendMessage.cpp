@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: Zlib
 #include <cstdint>
 
-#include "winlayer/MacEvent.h"
 #include "winlayer/Messages.h"
+#include "winlayer/internal/MacEvent.h"
 
 namespace {
 

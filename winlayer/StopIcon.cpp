@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/StopIcon.h"
+#include "winlayer/internal/StopIcon.h"
 
 #include "platform/StopIconPicture.h"
 #include "platform/UniqueHandle.h"

@@ -10,7 +10,7 @@
 
 typedef struct _GtkWidget GtkWidget;
 
-// A window loaded from the interface file; defined in winlayer/Window.h.
+// A window loaded from the interface file; defined in winlayer/internal/Window.h.
 struct VurWindow;
 using WindowRef = VurWindow*;
 

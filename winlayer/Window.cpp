@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
-#include "winlayer/Window.h"
+#include "winlayer/internal/Window.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "winlayer/ActiveWindow.h"
+#include "winlayer/internal/ActiveWindow.h"
 
 namespace {
 
@@ -52,6 +53,16 @@ VurWindow* WindowOf(GtkWidget* widget) {
 void SetMainWindow(VurWindow* window) { g_mainWindow = window; }
 
 VurWindow* MainWindow() { return g_mainWindow; }
+
+GtkWindow* ToplevelOf(WindowRef window) { return window != nullptr ? window->window : nullptr; }
+
+GtkWidget* ContentViewOf(WindowRef window) {
+  return window != nullptr ? window->contentView : nullptr;
+}
+
+void SetCustomMessages(WindowRef window, std::vector<unsigned long> messages) {
+  if (window != nullptr) window->customMessages = std::move(messages);
+}
 
 void DisposeWindow(VurWindow* window) {
   if (!window) return;

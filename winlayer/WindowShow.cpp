@@ -6,7 +6,7 @@
 
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 

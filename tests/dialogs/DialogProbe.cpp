@@ -28,6 +28,7 @@
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
+#include "winlayer/WindowHandle.h"
 
 CGContextRef g_hBmpDc = nullptr;  // the skin: picture and button sheet at once
 
@@ -113,7 +114,7 @@ int MainProc(WindowRef window, unsigned long message, unsigned long wParam, long
     PaintMain(reinterpret_cast<CGContextRef>(wParam));
     if (!g_mainShown) {
       g_mainShown = true;
-      Say("mapped main " + OriginOf(window->contentView));
+      Say("mapped main " + OriginOf(winlayer::ContentViewOf(window)));
     }
     return 0;
   }
@@ -164,7 +165,7 @@ void PaintDialog(WindowRef dialog, CGContextRef context, GtkWidget* view) {
   TextOut(context, 20, 260, &label, 6);
   if (!g_dialogPainted) {
     g_dialogPainted = true;
-    PrintButtons(GTK_WIDGET(dialog->window), nullptr);
+    PrintButtons(GTK_WIDGET(winlayer::ToplevelOf(dialog)), nullptr);
     Say("mapped dialog " + g_dialogName + " " + OriginOf(view));
   }
 }
@@ -189,7 +190,7 @@ int DialogProc(WindowRef dialog, unsigned long message, unsigned long wParam, lo
   }
   if (message == WM_DESTROY) PrintEntries(dialog);
   if (message == WM_LBUTTONDOWN) {
-    GtkWidget* focus = gtk_window_get_focus(dialog->window);
+    GtkWidget* focus = gtk_window_get_focus(winlayer::ToplevelOf(dialog));
     Say("focus " + NameOf(focus));
     if (g_mode == "end0") EndDialog(dialog, 0);
     if (g_mode == "box") AskFromDialog(20);
@@ -375,7 +376,7 @@ int main(int argc, char** argv) {
   g_signal_add_emission_hook(g_signal_lookup("map-event", GTK_TYPE_WIDGET), 0, OnAnyMapEvent,
                              nullptr, nullptr);
   InstallMacHandler(g_main, reinterpret_cast<void*>(MainProc));
-  gtk_widget_show(GTK_WIDGET(g_main->window));
+  gtk_widget_show(GTK_WIDGET(winlayer::ToplevelOf(g_main)));
   testsupport::StdinCommands commands(kCommands, testsupport::CommandTiming::kAtOnce,
                                       &gtk_main_quit);
   gtk_main();

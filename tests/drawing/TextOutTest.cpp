@@ -12,6 +12,7 @@
 #include "draw/TextBound.h"
 #include "draw/TextLayout.h"
 #include "draw/TextStyle.h"
+#include "platform/ScopedValue.h"
 
 using namespace drawtest;
 
@@ -250,10 +251,12 @@ TEST_F(TextOutTest, ALineBreakStartsTheNextLineBelowNotAGlyph) {
     EXPECT_NEAR(two->bottom - one->bottom, 46, 3);  // one line height at 40 pixels
   }
   // Centred, each line is centred on x by its own width.
-  g_TextAlign = 2;
-  std::optional<Box> wide = InkOf(u"HHH", 300, 120);
-  std::optional<Box> lines = InkOf(u"HHH\nH", 300, 120);
-  g_TextAlign = 0;
+  std::optional<Box> wide, lines;
+  {
+    const platform::ScopedValue centred(g_TextAlign, 2);
+    wide = InkOf(u"HHH", 300, 120);
+    lines = InkOf(u"HHH\nH", 300, 120);
+  }
   ASSERT_TRUE(wide && lines);
   EXPECT_EQ(lines->left, wide->left);
   EXPECT_EQ(lines->right, wide->right);

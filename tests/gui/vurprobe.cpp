@@ -44,6 +44,7 @@
 #include "tests/support/ProbeStdin.h"
 #include "winlayer/InterfaceFile.h"
 #include "winlayer/Messages.h"
+#include "winlayer/WindowHandle.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ std::string WindowToken(WindowRef window) {
 }
 
 void PrintPaint(WindowRef window, unsigned long wParam, long lParam) {
-  const bool isView = g_window && lParam == reinterpret_cast<long>(g_window->contentView);
+  const bool isView =
+      g_window && lParam == reinterpret_cast<long>(winlayer::ContentViewOf(g_window));
   Say(std::string("WM_PAINT ") + (wParam ? "cr" : "0") + " " +
       (isView ? "view" : std::to_string(lParam)) + " " + WindowToken(window));
   if (!wParam) return;
@@ -164,7 +166,8 @@ void Control(const std::string& id) {
     return;
   }
   int x = 0, y = 0;
-  gtk_widget_translate_coordinates(control, GTK_WIDGET(g_window->window), 0, 0, &x, &y);
+  gtk_widget_translate_coordinates(control, GTK_WIDGET(winlayer::ToplevelOf(g_window)), 0, 0, &x,
+                                   &y);
   std::ostringstream line;
   line << "CONTROL " << id << " " << G_OBJECT_TYPE_NAME(control) << " " << x << " " << y << " "
        << gtk_widget_get_allocated_width(control) << " "
@@ -196,7 +199,8 @@ gboolean OnFrameTimeout(gpointer wait) {
 }
 
 void AwaitOneFrame() {
-  GtkWidget* toplevel = g_window && g_window->window ? GTK_WIDGET(g_window->window) : nullptr;
+  GtkWindow* window = winlayer::ToplevelOf(g_window);
+  GtkWidget* toplevel = window != nullptr ? GTK_WIDGET(window) : nullptr;
   GdkFrameClock* clock =
       toplevel && gtk_widget_get_mapped(toplevel) ? gtk_widget_get_frame_clock(toplevel) : nullptr;
   if (clock == nullptr) return;
@@ -233,7 +237,7 @@ void Render(testsupport::CommandLine& command) {
   std::istream& in = command.words;
   std::string path;
   in >> path;
-  GtkWidget* view = g_window ? g_window->contentView : nullptr;
+  GtkWidget* view = winlayer::ContentViewOf(g_window);
   const int w = view ? gtk_widget_get_allocated_width(view) : 0;
   const int h = view ? gtk_widget_get_allocated_height(view) : 0;
   platform::CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
@@ -266,8 +270,8 @@ void MoveResize(testsupport::CommandLine& command) {
   std::istream& in = command.words;
   int x = 0, y = 0, w = 0, h = 0;
   in >> x >> y >> w >> h;
-  if (g_window && g_window->window) {
-    gdk_window_move_resize(gtk_widget_get_window(GTK_WIDGET(g_window->window)), x, y, w, h);
+  if (GtkWindow* window = winlayer::ToplevelOf(g_window)) {
+    gdk_window_move_resize(gtk_widget_get_window(GTK_WIDGET(window)), x, y, w, h);
   }
   Say("MOVERESIZED");
 }
@@ -289,11 +293,11 @@ void Result(testsupport::CommandLine& in) {
 }
 
 void ShowOrHide(testsupport::CommandLine& in) {
-  if (g_window && g_window->window) {
+  if (GtkWindow* window = winlayer::ToplevelOf(g_window)) {
     if (in.verb == "hide")
-      gtk_widget_hide(GTK_WIDGET(g_window->window));
+      gtk_widget_hide(GTK_WIDGET(window));
     else
-      gtk_widget_show(GTK_WIDGET(g_window->window));
+      gtk_widget_show(GTK_WIDGET(window));
   }
   Say(in.verb == "hide" ? "HIDDEN" : "SHOWN");
 }
@@ -357,22 +361,22 @@ int main(int argc, char** argv) {
   }
   std::string error;
   g_window = winlayer::LoadWindowFromFile(options.file, options.name.c_str(), &error);
-  if (!g_window || !g_window->contentView) {
+  if (winlayer::ContentViewOf(g_window) == nullptr) {
     Say("ERROR " + (g_window ? options.file + ": window has no content view" : error));
     return 2;
   }
   InstallMacHandler(g_window, reinterpret_cast<void*>(ProbeProc));
-  g_window->customMessages = options.customs;
+  winlayer::SetCustomMessages(g_window, options.customs);
   if (!options.fill.empty()) {
     const unsigned long rgb = std::strtoul(options.fill.c_str(), nullptr, 16);
     g_fill = true;
     for (int i = 0; i < 3; ++i) g_fillRgb[i] = ((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
   }
-  g_signal_connect(g_window->window, "map-event", G_CALLBACK(OnMapped), nullptr);
-  WatchEntries(GTK_WIDGET(g_window->window));
+  g_signal_connect(winlayer::ToplevelOf(g_window), "map-event", G_CALLBACK(OnMapped), nullptr);
+  WatchEntries(GTK_WIDGET(winlayer::ToplevelOf(g_window)));
   testsupport::StdinCommands commands(kCommands, testsupport::CommandTiming::kAtOnce,
                                       &gtk_main_quit);
-  gtk_widget_show(GTK_WIDGET(g_window->window));
+  gtk_widget_show(GTK_WIDGET(winlayer::ToplevelOf(g_window)));
   TrackMouse();
   if (!options.focus.empty()) Focus(options.focus);
   gtk_main();

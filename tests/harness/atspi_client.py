@@ -43,7 +43,7 @@ def node(obj):
     states = obj.get_state_set()
     out = {"role": obj.get_role_name(), "name": obj.get_name(),
            "states": sorted(Atspi.StateType(s).value_nick for s in states.get_states()),
-           "children": []}
+           "index": obj.get_index_in_parent(), "children": []}
     component = obj.get_component_iface()
     if component is not None:
         e = component.get_extents(Atspi.CoordType.SCREEN)

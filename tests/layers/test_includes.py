@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: Zlib
 """The folders' #include lines keep the layers one way: no folder includes one above it or
 one that includes it back, and no GTK or GDK header reaches code above the window layer,
-directly or through a header of ours. The folders' libraries link the same way, and no
-link list names a library twice (which is how a cycle gets closed). Failures name the
-file and line that break it."""
+directly or through a header of ours; the window layer's internal headers stay its own.
+The folders' libraries link the same way, and no link list names a library twice (which
+is how a cycle gets closed). Failures name the file and line that break it."""
 import os
 import re
 import tempfile
@@ -130,6 +130,37 @@ def loops(edges):
     return found
 
 
+# The window layer's own headers: only the layer itself and its own tests include them, and
+# none of its public headers does, so what they define (the window object first) stays
+# behind the layer's calls.
+INTERNAL_PREFIX = "winlayer/internal/"
+INTERNAL_USERS = ("winlayer/", "tests/winlayer/")
+
+
+def every_source(root):
+    """Every source file of the tree (build trees and hidden folders aside), relative."""
+    for base, dirs, files in os.walk(root):
+        dirs[:] = sorted(d for d in dirs if not d.startswith((".", "build")))
+        for name in sorted(files):
+            if name.endswith(SOURCE_ENDINGS):
+                yield os.path.relpath(os.path.join(base, name), root)
+
+
+def internal_problems(root):
+    said = []
+    for path in every_source(root):
+        public_header = path.startswith("winlayer/") and not path.startswith(INTERNAL_PREFIX) \
+            and path.endswith((".h", ".hpp"))
+        if path.startswith(INTERNAL_USERS) and not public_header:
+            continue
+        for number, kind, header in includes_of(os.path.join(root, path)):
+            if kind == '"' and header.startswith(INTERNAL_PREFIX):
+                who = "a public header of the window layer" if public_header else \
+                    "only the window layer and tests/winlayer may"
+                said.append("%s:%d includes %s: %s" % (path, number, header, who))
+    return said
+
+
 def problems(root):
     tree = Tree(root)
     edges = tree.folder_edges()
@@ -148,7 +179,7 @@ def problems(root):
         chain = tree.toolkit_chain(path)
         if chain:
             said.append("toolkit header above the window layer: %s" % " -> ".join(chain))
-    return said
+    return said + internal_problems(root)
 
 
 LINK_CALL = re.compile(r"\b(vur_add_module|vur_add_unit_test|vur_add_fuzzer|"
@@ -271,6 +302,22 @@ class RulesCatchTest(unittest.TestCase):
          {"tools/vurpack/Preview.cpp": '#include "screens/StartScreen.h"\n'},
          ["tools/vurpack/Preview.cpp:1 includes screens/StartScreen.h: tools may include only "
           "draw, net, platform, product, screens/paint"]),
+        ("a screen reaches inside the window layer",
+         {"screens/Screen.cpp": '#include "winlayer/internal/Window.h"\n',
+          "tests/screens/ScreenTest.cpp": '#include "winlayer/internal/Window.h"\n'},
+         ["screens/Screen.cpp:1 includes winlayer/internal/Window.h: only the window layer "
+          "and tests/winlayer may",
+          "tests/screens/ScreenTest.cpp:1 includes winlayer/internal/Window.h: only the "
+          "window layer and tests/winlayer may"]),
+        ("a public header of the window layer passes an internal one on",
+         {"winlayer/Calls.h": '#include "winlayer/internal/Window.h"\n'},
+         ["winlayer/Calls.h:1 includes winlayer/internal/Window.h: a public header of the "
+          "window layer"]),
+        ("the layer and its own tests use its internal headers",
+         {"winlayer/Window.cpp": '#include "winlayer/internal/Window.h"\n',
+          "winlayer/internal/Event.h": '#include "winlayer/internal/Window.h"\n',
+          "tests/winlayer/WindowTest.cpp": '#include "winlayer/internal/Window.h"\n'},
+         []),
         ("an include in a comment",
          {"product/Old.cpp": '/* was:\n#include "screens/Show.h"\n*/\n// #include <gtk/gtk.h>\n'},
          []),

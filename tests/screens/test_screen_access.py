@@ -98,6 +98,10 @@ class Access(display.DisplayCase):
                 self.assertEqual(node["actions"], ["click"])
                 self.assertIn("focusable", node["states"])
                 self.assertNotIn("focused", node["states"])
+        # Each child tells readers its own place among its parent's children.
+        for parent in nodes(tree):
+            self.assertEqual([c["index"] for c in parent["children"]],
+                             list(range(len(parent["children"]))), parent["name"])
         # The sign-up box is a text field under the same window, with its name.
         fields = [n for n in nodes(tree, "text")]
         self.assertEqual([n["name"] for n in fields], ["Your e-mail address"])

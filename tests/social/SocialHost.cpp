@@ -37,7 +37,7 @@
 #include "tests/support/ProbeStdin.h"
 #include "winlayer/Dialog.h"
 #include "winlayer/Messages.h"
-#include "winlayer/Window.h"
+#include "winlayer/WindowHandle.h"
 
 // The host stands in for the start screen and sets the screen's globals itself; a
 // container that launches at once never asks for the screen.
@@ -119,10 +119,11 @@ gboolean OnMapEvent(GSignalInvocationHint*, guint, const GValue* values, gpointe
         " caption=" + OneLine(caption ? caption : "") + " text=" + OneLine(text ? text : ""));
     g_free(caption);
     g_free(text);
-  } else if (g_dialog != nullptr && GTK_WIDGET(object) == GTK_WIDGET(g_dialog->window)) {
+  } else if (g_dialog != nullptr &&
+             GTK_WIDGET(object) == GTK_WIDGET(winlayer::ToplevelOf(g_dialog))) {
     Say("dialog mapped xid=" + std::to_string(Xid(GTK_WIDGET(object))) + " origin " +
-        Origin(g_dialog->contentView) +
-        " title=" + OneLine(gtk_window_get_title(g_dialog->window)));
+        Origin(winlayer::ContentViewOf(g_dialog)) +
+        " title=" + OneLine(gtk_window_get_title(winlayer::ToplevelOf(g_dialog))));
   }
   return TRUE;
 }
@@ -288,8 +289,9 @@ const testsupport::CommandTable kCommands(
         {"field", SetField},
         {"where",
          [](testsupport::CommandLine&) {
-           Say("where main " + Origin(g_hWnd->contentView) + " dialog " +
-               (g_dialog != nullptr ? Origin(g_dialog->contentView) : std::string("none")));
+           Say("where main " + Origin(winlayer::ContentViewOf(g_hWnd)) + " dialog " +
+               (g_dialog != nullptr ? Origin(winlayer::ContentViewOf(g_dialog))
+                                    : std::string("none")));
          }},
         {"quit",
          [](testsupport::CommandLine&) {
@@ -301,8 +303,9 @@ const testsupport::CommandTable kCommands(
     Unknown);
 
 gboolean OnMainMapped(GtkWidget*, GdkEvent*, gpointer) {
-  Say("ready main xid=" + std::to_string(Xid(GTK_WIDGET(g_hWnd->window))) + " origin " +
-      Origin(g_hWnd->contentView) + " subscribed=" + (g_pVur->m_bSubscribed ? "1" : "0"));
+  Say("ready main xid=" + std::to_string(Xid(GTK_WIDGET(winlayer::ToplevelOf(g_hWnd)))) +
+      " origin " + Origin(winlayer::ContentViewOf(g_hWnd)) +
+      " subscribed=" + (g_pVur->m_bSubscribed ? "1" : "0"));
   return FALSE;
 }
 
@@ -334,7 +337,7 @@ int main(int argc, char** argv) {
   g_signal_add_emission_hook(g_signal_lookup("unmap", GTK_TYPE_WIDGET), 0, &OnUnmap, nullptr,
                              nullptr);
   OpenMainWindow();
-  g_signal_connect(g_hWnd->window, "map-event", G_CALLBACK(&OnMainMapped), nullptr);
+  g_signal_connect(winlayer::ToplevelOf(g_hWnd), "map-event", G_CALLBACK(&OnMainMapped), nullptr);
 
   {
     testsupport::StdinCommands commands(kCommands, testsupport::CommandTiming::kFromIdle,

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "winlayer/MacEvent.h"
 #include "winlayer/Messages.h"
+#include "winlayer/internal/MacEvent.h"
 
 namespace {
 

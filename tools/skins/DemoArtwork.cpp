@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/CairoSave.h"
 #include "tools/skins/SkinPainter.h"
 #include "tools/skins/SkinSheet.h"
 
@@ -60,12 +61,11 @@ void ShadowedText(cairo_t* cr, std::string_view text, double cx, double y, doubl
 // Draws paint, made for the place `at` of a picture, into the sheet's rectangle `where`.
 void Behind(cairo_t* cr, Rect where, double atX, double atY,
             const std::function<void(cairo_t*)>& paint) {
-  cairo_save(cr);
+  const platform::CairoSaved saved(cr);
   cairo_rectangle(cr, where.x, where.y, where.width, where.height);
   cairo_clip(cr);
   cairo_translate(cr, where.x - atX, where.y - atY);
   paint(cr);
-  cairo_restore(cr);
 }
 
 // --- the band ------------------------------------------------------------------------
@@ -180,10 +180,11 @@ void PanelButtonFace(cairo_t* cr, Rect r, bool high) {
 void PaintPanel(cairo_t* cr) {
   const int width = screen::kPanel.width;
   const int height = screen::kPanel.height;
-  cairo_save(cr);
-  cairo_translate(cr, -screen::kPanel.x, -screen::kPanel.y);
-  PaintBand(cr);  // under the rounded corners
-  cairo_restore(cr);
+  {
+    const platform::CairoSaved saved(cr);
+    cairo_translate(cr, -screen::kPanel.x, -screen::kPanel.y);
+    PaintBand(cr);  // under the rounded corners
+  }
   // Mid-light, so both colours of the already-subscribed text read over it with their edge.
   Card(cr, {0, 0, width, height}, 1, 12, {0.70, 0.75, 0.82}, {0.52, 0.58, 0.68});
   const double cx = width / 2.0;

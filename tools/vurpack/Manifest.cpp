@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The vur developers
 // SPDX-License-Identifier: Zlib
+// What a manifest holds: its groups and keys, the entries of its strings (a file or inline),
+// its pictures, and the record they make. The typed, checked reads of each item are
+// ManifestReader.cpp's.
 #include "tools/vurpack/Manifest.h"
 
 #include <glib.h>
@@ -8,13 +11,13 @@
 #include <memory>
 #include <set>
 
-#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
 #include "product/MemBuffer.h"
 #include "product/StringTable.h"
 #include "tools/vurpack/ContainerWriter.h"
 #include "tools/vurpack/ManifestLines.h"
+#include "tools/vurpack/ManifestReader.h"
 #include "tools/vurpack/NearestKey.h"
 #include "tools/vurpack/PictureProbe.h"
 
@@ -22,7 +25,6 @@ namespace vurpack {
 
 namespace {
 
-constexpr size_t kMaxUtf16Text = 65536;
 constexpr size_t kMaxNarrowText = 255;
 
 using platform::GErrorPtr;
@@ -36,237 +38,104 @@ constexpr size_t kMaxPictureFile = static_cast<size_t>(MemBuffer::kCapacity);
 constexpr size_t kMaxStringsFile = 4 * static_cast<size_t>(MemBuffer::kCapacity);
 constexpr size_t kMaxManifestFile = static_cast<size_t>(MemBuffer::kCapacity);
 
-// The whole of a file the manifest names: only a regular file of at most maxBytes, so a
-// FIFO or device in its place neither blocks nor fills the memory.
-bool ReadInputFile(const std::string& path, size_t maxBytes, std::string* contents,
-                   std::string* error) {
-  platform::RegularFileError why = platform::RegularFileError::kNone;
-  const auto bytes = platform::ReadRegularFile(path, maxBytes, &why);
-  if (!bytes) {
-    *error = path + " " + platform::Describe(why);
-    if (why == platform::RegularFileError::kTooLarge) {
-      *error += " (over " + std::to_string(maxBytes) + " bytes)";
-    }
-    return false;
+// One "key=value" entry as written, at where ("FILE:LINE").
+bool Entry(ManifestReader& reader, const std::string& text, const std::string& where,
+           Manifest* manifest) {
+  if (text.find('\0') != std::string::npos) {
+    return reader.FailIn(where, "holds a NUL byte, which would cut the entry short; remove it");
   }
-  contents->assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  std::optional<std::u16string> units = platform::Utf8ToUtf16(text);
+  if (!units) {
+    return reader.FailIn(where, "is not valid UTF-8 (save the strings file as UTF-8)");
+  }
+  if (units->size() > product::kMaxTableEntry) {
+    return reader.FailIn(
+        where, "is " + std::to_string(units->size()) + " UTF-16 units, over the 2047-unit limit");
+  }
+  const std::u16string key = units->substr(0, units->find(u'='));
+  if (!platform::Utf16ToMacRoman(key)) {
+    return reader.FailIn(where, "the key has a character that Mac Roman cannot hold");
+  }
+  manifest->entries.push_back(std::move(*units));
+  manifest->entryPlaces.push_back(where);
   return true;
 }
 
-// Reads one manifest; every failure says the file and the item.
-class Reader {
- public:
-  Reader(GKeyFile* file, std::string folder, const ManifestLines& lines, std::string* error)
-      : m_file(file), m_folder(std::move(folder)), m_lines(lines), m_error(error) {}
-
-  // A fault of one item: the manifest's line that gives it.
-  bool FailAt(const std::string& group, const std::string& key, const std::string& what) {
-    *m_error = m_lines.Where(group, key) + ": " + what;
+// The strings file: one entry a line; empty lines and lines starting with "#" are skipped.
+bool EntriesFromFile(ManifestReader& reader, const std::string& name, Manifest* manifest) {
+  std::string contents;
+  if (!reader.ReadFile(reader.Where("strings", "file"), name, kMaxStringsFile, &contents)) {
     return false;
   }
+  manifest->stringsPath = reader.Resolve(name);
+  size_t start = 0;
+  int lineNumber = 0;
+  while (start < contents.size()) {
+    size_t end = contents.find('\n', start);
+    if (end == std::string::npos) {
+      end = contents.size();
+    }
+    std::string line = contents.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    if (!Entry(reader, line, reader.Resolve(name) + ":" + std::to_string(lineNumber), manifest)) {
+      return false;
+    }
+  }
+  return true;
+}
 
-  // A fault of one place outside the manifest (a line of the strings file).
-  bool FailIn(const std::string& where, const std::string& what) {
-    *m_error = where + ": " + what;
+// Inline entries: the raw text after "=", so the table's own escapes pass unchanged.
+bool EntriesInline(ManifestReader& reader, Manifest* manifest) {
+  GKeyFile* file = reader.file();
+  if (!g_key_file_has_group(file, "entries")) {
+    return true;
+  }
+  GStrv keys(g_key_file_get_keys(file, "entries", nullptr, nullptr));
+  for (char** key = keys.get(); key != nullptr && *key != nullptr; ++key) {
+    GText value(g_key_file_get_value(file, "entries", *key, nullptr));
+    const std::string entry = std::string(*key) + "=" + (value ? value.get() : "");
+    if (!Entry(reader, entry, reader.Where("entries", *key), manifest)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Picture(ManifestReader& reader, const char* fileKey, const char* nameKey,
+             PictureSource* picture) {
+  picture->where = reader.Where("pictures", fileKey);
+  std::string file;
+  if (!reader.Text("pictures", fileKey, &file)) {
     return false;
   }
-
-  std::string Where(const std::string& group, const std::string& key) const {
-    return m_lines.Where(group, key);
+  if (file.empty()) {
+    return reader.MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
   }
-
-  bool Has(const char* group, const char* key) {
-    return g_key_file_has_key(m_file, group, key, nullptr);
+  std::string contents;
+  if (!reader.ReadFile(picture->where, file, kMaxPictureFile, &contents)) {
+    return false;
   }
-
-  // A text item, with the key file's own escapes (\s \n \t \r \\) resolved.
-  bool Text(const char* group, const char* key, std::string* out) {
-    out->clear();
-    if (!Has(group, key)) {
-      return true;
-    }
-    GError* raw = nullptr;
-    GText value(g_key_file_get_string(m_file, group, key, &raw));
-    const GErrorPtr error(raw);
-    if (!value) {
-      return FailAt(group, key, std::string("[") + group + "] " + key + ": " + error->message);
-    }
-    *out = value.get();
-    return true;
+  picture->bytes.assign(contents.begin(), contents.end());
+  picture->path = reader.Resolve(file);
+  if (reader.Has("pictures", nameKey)) {
+    return reader.MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
   }
-
-  bool Utf16(const char* group, const char* key, std::u16string* out) {
-    std::string text;
-    if (!Text(group, key, &text)) {
-      return false;
-    }
-    std::optional<std::u16string> units = platform::Utf8ToUtf16(text);
-    if (!units) {
-      return FailAt(group, key, std::string("[") + group + "] " + key + " is not valid UTF-8");
-    }
-    if (units->size() > kMaxUtf16Text) {
-      return FailAt(group, key,
-                    std::string("[") + group + "] " + key + " is longer than 65536 UTF-16 units");
-    }
-    *out = std::move(*units);
-    return true;
-  }
-
-  bool MacRoman(const char* group, const char* key, size_t limit, std::string* out) {
-    std::string text;
-    if (!Text(group, key, &text)) {
-      return false;
-    }
-    return ToMacRoman(text, Where(group, key), std::string("[") + group + "] " + key, limit, out);
-  }
-
-  bool ToMacRoman(const std::string& text, const std::string& where, const std::string& what,
-                  size_t limit, std::string* out) {
-    std::optional<std::u16string> units = platform::Utf8ToUtf16(text);
-    std::optional<std::string> bytes =
-        units ? platform::Utf16ToMacRoman(*units) : std::optional<std::string>();
-    if (!bytes) {
-      return FailIn(where, what + " has a character that Mac Roman cannot hold");
-    }
-    if (bytes->size() > limit) {
-      return FailIn(where, what + " is " + std::to_string(bytes->size()) + " bytes, over the " +
-                               std::to_string(limit) + "-byte limit");
-    }
-    *out = std::move(*bytes);
-    return true;
-  }
-
-  bool Flag(const char* group, const char* key, bool* out) {
-    *out = false;
-    if (!Has(group, key)) {
-      return true;
-    }
-    GError* raw = nullptr;
-    *out = g_key_file_get_boolean(m_file, group, key, &raw);
-    const GErrorPtr error(raw);
-    if (error) {
-      return FailAt(group, key, std::string("[") + group + "] " + key + " must be true or false");
-    }
-    return true;
-  }
-
-  std::string Resolve(const std::string& name) const {
-    if (g_path_is_absolute(name.c_str()) || m_folder == ".") {
-      return name;
-    }
-    return m_folder + "/" + name;
-  }
-
-  bool ReadFile(const std::string& where, const std::string& name, size_t maxBytes,
-                std::string* contents) {
-    std::string why;
-    if (!ReadInputFile(Resolve(name), maxBytes, contents, &why)) {
-      return FailIn(where, "cannot read " + why);
-    }
-    return true;
-  }
-
-  // One "key=value" entry as written, at where ("FILE:LINE").
-  bool Entry(const std::string& text, const std::string& where, Manifest* manifest) {
-    if (text.find('\0') != std::string::npos) {
-      return FailIn(where, "holds a NUL byte, which would cut the entry short; remove it");
-    }
-    std::optional<std::u16string> units = platform::Utf8ToUtf16(text);
-    if (!units) {
-      return FailIn(where, "is not valid UTF-8 (save the strings file as UTF-8)");
-    }
-    if (units->size() > product::kMaxTableEntry) {
-      return FailIn(
-          where, "is " + std::to_string(units->size()) + " UTF-16 units, over the 2047-unit limit");
-    }
-    const std::u16string key = units->substr(0, units->find(u'='));
-    if (!platform::Utf16ToMacRoman(key)) {
-      return FailIn(where, "the key has a character that Mac Roman cannot hold");
-    }
-    manifest->entries.push_back(std::move(*units));
-    manifest->entryPlaces.push_back(where);
-    return true;
-  }
-
-  // The strings file: one entry a line; empty lines and lines starting with "#" are skipped.
-  bool EntriesFromFile(const std::string& name, Manifest* manifest) {
-    std::string contents;
-    if (!ReadFile(Where("strings", "file"), name, kMaxStringsFile, &contents)) {
-      return false;
-    }
-    manifest->stringsPath = Resolve(name);
-    size_t start = 0;
-    int lineNumber = 0;
-    while (start < contents.size()) {
-      size_t end = contents.find('\n', start);
-      if (end == std::string::npos) {
-        end = contents.size();
-      }
-      std::string line = contents.substr(start, end - start);
-      start = end + 1;
-      ++lineNumber;
-      if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-      }
-      if (line.empty() || line[0] == '#') {
-        continue;
-      }
-      if (!Entry(line, Resolve(name) + ":" + std::to_string(lineNumber), manifest)) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  // Inline entries: the raw text after "=", so the table's own escapes pass unchanged.
-  bool EntriesInline(Manifest* manifest) {
-    if (!g_key_file_has_group(m_file, "entries")) {
-      return true;
-    }
-    GStrv keys(g_key_file_get_keys(m_file, "entries", nullptr, nullptr));
-    for (char** key = keys.get(); key != nullptr && *key != nullptr; ++key) {
-      GText value(g_key_file_get_value(m_file, "entries", *key, nullptr));
-      const std::string entry = std::string(*key) + "=" + (value ? value.get() : "");
-      if (!Entry(entry, Where("entries", *key), manifest)) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  bool Picture(const char* fileKey, const char* nameKey, PictureSource* picture) {
-    picture->where = Where("pictures", fileKey);
-    std::string file;
-    if (!Text("pictures", fileKey, &file)) {
-      return false;
-    }
-    if (file.empty()) {
-      return MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
-    }
-    std::string contents;
-    if (!ReadFile(picture->where, file, kMaxPictureFile, &contents)) {
-      return false;
-    }
-    picture->bytes.assign(contents.begin(), contents.end());
-    picture->path = Resolve(file);
-    if (Has("pictures", nameKey)) {
-      return MacRoman("pictures", nameKey, kMaxNarrowText, &picture->name);
-    }
-    const GText base(g_path_get_basename(file.c_str()));
-    return ToMacRoman(base.get(), picture->where,
-                      std::string("[pictures] ") + fileKey + " file name", kMaxNarrowText,
-                      &picture->name);
-  }
-
- private:
-  GKeyFile* m_file;
-  std::string m_folder;
-  const ManifestLines& m_lines;
-  std::string* m_error;
-};
+  const GText base(g_path_get_basename(file.c_str()));
+  return reader.ToMacRoman(base.get(), picture->where,
+                           std::string("[pictures] ") + fileKey + " file name", kMaxNarrowText,
+                           &picture->name);
+}
 
 // A misspelt key would otherwise be dropped without a word.
-bool CheckKnownKeys(GKeyFile* file, Reader& reader) {
+bool CheckKnownKeys(ManifestReader& reader) {
+  GKeyFile* file = reader.file();
   static const std::map<std::string, std::set<std::string>> known = {
       {"product",
        {"launch_at_once", "name", "link_url", "subscribe_url", "tell_a_friend_url",
@@ -301,7 +170,7 @@ bool CheckKnownKeys(GKeyFile* file, Reader& reader) {
   return true;
 }
 
-bool ReadProduct(Reader& reader, Manifest* manifest) {
+bool ReadProduct(ManifestReader& reader, Manifest* manifest) {
   return reader.Flag("product", "launch_at_once", &manifest->launchAtOnce) &&
          reader.Utf16("product", "name", &manifest->productName) &&
          reader.Utf16("product", "link_url", &manifest->linkUrl) &&
@@ -310,7 +179,7 @@ bool ReadProduct(Reader& reader, Manifest* manifest) {
          reader.Flag("product", "no_tell_a_friend", &manifest->noTellAFriend);
 }
 
-bool ReadStrings(Reader& reader, Manifest* manifest) {
+bool ReadStrings(ManifestReader& reader, Manifest* manifest) {
   if (!reader.MacRoman("strings", "name", product::kMaxTableName, &manifest->tableName)) {
     return false;
   }
@@ -318,10 +187,10 @@ bool ReadStrings(Reader& reader, Manifest* manifest) {
   if (!reader.Text("strings", "file", &file)) {
     return false;
   }
-  if (!file.empty() && !reader.EntriesFromFile(file, manifest)) {
+  if (!file.empty() && !EntriesFromFile(reader, file, manifest)) {
     return false;
   }
-  if (!reader.EntriesInline(manifest)) {
+  if (!EntriesInline(reader, manifest)) {
     return false;
   }
   if (manifest->tableName.empty() && !manifest->entries.empty()) {
@@ -348,7 +217,7 @@ std::optional<Manifest> LoadManifest(const std::string& path, std::string* error
     return std::nullopt;
   }
   const GText folder(g_path_get_dirname(path.c_str()));
-  Reader reader(file.get(), folder.get(), *lines, error);
+  ManifestReader reader(file.get(), folder.get(), *lines, error);
   Manifest manifest;
   manifest.path = path;
   manifest.folder = folder.get();
@@ -357,9 +226,9 @@ std::optional<Manifest> LoadManifest(const std::string& path, std::string* error
   manifest.tellAFriendWhere = lines->Where("product", "tell_a_friend_url");
   manifest.stringsWhere = lines->Line("strings", "file") != 0 ? lines->Where("strings", "file")
                                                               : lines->Where("strings", "name");
-  if (!CheckKnownKeys(file.get(), reader) || !ReadProduct(reader, &manifest) ||
-      !ReadStrings(reader, &manifest) || !reader.Picture("lower", "lower_name", &manifest.lower) ||
-      !reader.Picture("upper", "upper_name", &manifest.upper)) {
+  if (!CheckKnownKeys(reader) || !ReadProduct(reader, &manifest) ||
+      !ReadStrings(reader, &manifest) || !Picture(reader, "lower", "lower_name", &manifest.lower) ||
+      !Picture(reader, "upper", "upper_name", &manifest.upper)) {
     return std::nullopt;
   }
   return manifest;

@@ -11,7 +11,7 @@
 //   (GDK_WINDOW_STATE_FOCUSED). GTK's is-active there follows the keyboard focus, which a
 //   seat without a keyboard never gives, and then no pointer input would ever get through.
 //
-// Use: IsActiveWindow(gtkWindow) for one window, ApplicationIsActive() (Window.h) for
+// Use: IsActiveWindow(gtkWindow) for one window, ApplicationIsActive() (WindowHandle.h) for
 // all; WatchActivation calls back whenever the active window may have changed.
 #pragma once
 

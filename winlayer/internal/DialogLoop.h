@@ -10,7 +10,7 @@
 
 #include <glib.h>
 
-#include "winlayer/Window.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "winlayer/PointerInput.h"
-#include "winlayer/Window.h"
+#include "winlayer/internal/PointerInput.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 

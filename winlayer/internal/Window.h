@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: Zlib
 // The window object behind a WindowRef: one GtkWindow loaded from the interface file,
 // its content view (the GtkDrawingArea ('mVue', 101)) and what the message layer keeps
-// per window.
+// per window. The window layer's own: code above it holds a WindowRef and asks through the
+// calls of the public headers (WindowHandle.h and the others).
 //
 // Use: winlayer::LoadWindow (InterfaceFile.h) makes one; InstallMacHandler (Messages.h)
 // attaches a window procedure for the main window; a dialog runner instead sets `proc`,
@@ -16,9 +17,7 @@
 #include "winlayer/ClickCounter.h"
 #include "winlayer/FocusRing.h"
 #include "winlayer/WinTypes.h"
-
-// Only pointers to the toolkit's objects are kept here, so includers need not see GTK.
-typedef struct _GtkWindow GtkWindow;
+#include "winlayer/WindowHandle.h"
 
 // Receives the command events SendMessage(window, WM_COMMAND, commandId, attributes)
 // sends to the window; returns what SendMessage hands back. A window without one
@@ -62,24 +61,12 @@ struct VurWindow {
 
 namespace winlayer {
 
-// Wraps a GtkWindow (taking over its ownership) and its content view. The VurWindow is
-// attached to the GtkWindow, so WindowOf finds it again from any widget inside.
-VurWindow* AdoptWindow(GtkWindow* window, GtkWidget* contentView);
-
 // The VurWindow whose toplevel holds widget; null for widgets of other windows.
 VurWindow* WindowOf(GtkWidget* widget);
-
-// Destroys the GtkWindow (its destroy signal still reaches the handlers, so the
-// procedure gets WM_DESTROY) and frees the VurWindow. Null is ignored.
-void DisposeWindow(VurWindow* window);
 
 // The main window: the one InstallMacHandler attached a procedure to last; TrackMouse
 // works on it. Disposing of it clears it.
 void SetMainWindow(VurWindow* window);
 VurWindow* MainWindow();
-
-// True while one of the process's toplevel windows is the active one: the launcher is
-// "in front". Input and window changes are translated only then.
-bool ApplicationIsActive();
 
 }  // namespace winlayer

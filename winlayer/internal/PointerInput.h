@@ -16,7 +16,7 @@
 
 #include <optional>
 
-#include "winlayer/Window.h"
+#include "winlayer/internal/Window.h"
 
 namespace winlayer {
 

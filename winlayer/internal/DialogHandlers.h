@@ -7,7 +7,7 @@
 
 #include <gtk/gtk.h>
 
-#include "winlayer/Window.h"
+#include "winlayer/internal/Window.h"
 
 // The part code a push button reports when it is hit.
 inline constexpr long kControlButtonPart = 10;
