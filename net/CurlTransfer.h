@@ -10,7 +10,7 @@
 // Runs the transfer set up on easy to its end, driving libcurl's multi interface from
 // watches of its sockets and a timeout for its timer on the default main context, and
 // returns its result (what curl_easy_perform would have returned). The handle's own
-// time limits apply. The wait set with net::SetTransferWait runs meanwhile.
+// time limits apply. The wait in use (net/TransferWait.h) runs meanwhile.
 CURLcode PerformWhileLooping(const CurlLibrary& lib, CURL* easy);
 
 // Whether a transfer was cut short by a close the player asked for during it

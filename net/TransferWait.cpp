@@ -16,7 +16,9 @@ TransferWait g_wait = nullptr;
 
 }  // namespace
 
-void SetTransferWait(TransferWait wait) { g_wait = wait; }
+UsingTransferWait::UsingTransferWait(TransferWait wait) : m_previous(g_wait) { g_wait = wait; }
+
+UsingTransferWait::~UsingTransferWait() { g_wait = m_previous; }
 
 TransferWait CurrentTransferWait() { return g_wait != nullptr ? g_wait : &PlainWait; }
 

@@ -13,8 +13,18 @@ namespace net {
 // (a close the player asked for), which ends the transfer.
 using TransferWait = bool (*)(const std::function<bool()>& done);
 
-// Sets the wait the next transfers use; null puts the plain one back.
-void SetTransferWait(TransferWait wait);
+// The wait the transfers of a scope use (null: the plain one); the one before is put back
+// when the scope ends.
+class UsingTransferWait {
+ public:
+  explicit UsingTransferWait(TransferWait wait);
+  ~UsingTransferWait();
+  UsingTransferWait(const UsingTransferWait&) = delete;
+  UsingTransferWait& operator=(const UsingTransferWait&) = delete;
+
+ private:
+  TransferWait m_previous;
+};
 
 // The wait in use: the one set, or the plain one.
 TransferWait CurrentTransferWait();

@@ -16,10 +16,8 @@ bool WaitBusily(const std::function<bool()>& done) {
 }  // namespace
 
 bool SimpleGetURLWhileBusy(const std::u16string& url) {
-  net::SetTransferWait(&WaitBusily);
-  const bool sent = SimpleGetURL(&url);
-  net::SetTransferWait(nullptr);
-  return sent;
+  const net::UsingTransferWait busily(&WaitBusily);
+  return SimpleGetURL(&url);
 }
 
 }  // namespace screen

@@ -2,18 +2,19 @@
 // SPDX-License-Identifier: Zlib
 #include "screens/paint/PaintTellAFriend.h"
 
-#include <cairo.h>
-
 #include <cstddef>
 
 #include "draw/BitmapButton.h"
+#include "draw/Fill.h"
 #include "draw/Text.h"
+#include "platform/CairoSave.h"
 #include "product/Vur.h"
 
 namespace taf {
 namespace {
 
 constexpr unsigned long kShadow = 0;
+constexpr unsigned long kBackground = 0x1b1209;  // dark brown
 constexpr std::size_t kMostPieces = 4;
 
 void Label(CGContextRef target, const Vur& vur, int y, const char* key) {
@@ -34,11 +35,10 @@ void PaintButton(CGContextRef target, const DialogState& state, const DrawnDialo
 
 void PaintTellAFriendDialog(CGContextRef target, const DialogState& state) {
   if (target == nullptr || state.vur == nullptr) return;
-  cairo_save(target);
-  cairo_set_source_rgba(target, 27 / 255.0, 18 / 255.0, 9 / 255.0, 1.0);
-  cairo_rectangle(target, 0, 0, kWidth, kHeight);
-  cairo_fill(target);
-  cairo_restore(target);
+  {
+    const platform::CairoSaved saved(target);
+    draw::FillRgb(target, kBackground, 0, 0, kWidth, kHeight);
+  }
 
   SetTextFont("Arial", 12);
   g_TextAlign = 0;

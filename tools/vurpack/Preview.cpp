@@ -14,6 +14,7 @@
 #include "draw/Bitmap.h"
 #include "draw/Fill.h"
 #include "platform/BundlePath.h"
+#include "platform/CairoSave.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
 #include "product/LineReader.h"
@@ -117,12 +118,11 @@ Skins Decode(const Source& source, const Vur& vur, bool subscribed) {
 }
 
 void Outline(cairo_t* cr, double x, double y, double width, double height, unsigned long rgb) {
-  cairo_save(cr);
+  const platform::CairoSaved saved(cr);
   draw::SetSourceRgb(cr, rgb);
   cairo_set_line_width(cr, 1);
   cairo_rectangle(cr, x + 0.5, y + 0.5, width - 1, height - 1);
   cairo_stroke(cr);
-  cairo_restore(cr);
 }
 
 // Inclusive ends: a zone covers right - left + 1 columns.

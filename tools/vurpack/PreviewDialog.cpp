@@ -4,6 +4,7 @@
 // window manager and the toolkit add to what the launcher draws itself.
 #include "draw/EmptyField.h"
 #include "draw/Fill.h"
+#include "platform/CairoSave.h"
 #include "product/AccessibleName.h"
 #include "product/Vur.h"
 #include "screens/paint/ScreenTexts.h"
@@ -70,7 +71,7 @@ void DrawTitleBar(cairo_t* cr, const std::u16string& title, int width) {
 void DrawDialogWhole(cairo_t* cr, const DialogLikeness& dialog,
                      const std::function<void(cairo_t*)>& paintContent) {
   DrawTitleBar(cr, dialog.title, taf::kWidth);
-  cairo_save(cr);
+  const platform::CairoSaved saved(cr);
   cairo_translate(cr, 0, kTitleBarHeight);
   cairo_rectangle(cr, 0, 0, taf::kWidth, taf::kHeight);
   cairo_clip(cr);
@@ -79,7 +80,6 @@ void DrawDialogWhole(cairo_t* cr, const DialogLikeness& dialog,
   for (const FieldLikeness& f : dialog.fields) {
     draw::DrawEmptyField(cr, f.x, f.y, f.width, f.height, false);
   }
-  cairo_restore(cr);
 }
 
 std::u16string ScreenTitle(const Vur& vur) {
