@@ -27,24 +27,25 @@ install(TARGETS vur RUNTIME DESTINATION ${VUR_INSTALL_LAUNCHERDIR})
 install(TARGETS Pivlet EXPORT PivletTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/pivlet/include/Pivlet.h
+install(FILES ${PROJECT_SOURCE_DIR}/pivlet/include/Pivlet.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vur)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vur)
 
 # A game's build finds the plug-in wherever the tree was installed: both files name the
 # prefix relative to their own place, so `cmake --install --prefix` anywhere works.
 install(EXPORT PivletTargets NAMESPACE Pivlet:: DESTINATION ${VUR_INSTALL_CMAKEDIR})
-configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/PivletConfig.cmake.in
-  ${CMAKE_BINARY_DIR}/PivletConfig.cmake INSTALL_DESTINATION ${VUR_INSTALL_CMAKEDIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/PivletConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/PivletConfig.cmake INSTALL_DESTINATION ${VUR_INSTALL_CMAKEDIR})
 # The library's major version is its interface: 1.x games keep working with any 1.y.
-write_basic_package_version_file(${CMAKE_BINARY_DIR}/PivletConfigVersion.cmake
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/PivletConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
-install(FILES ${CMAKE_BINARY_DIR}/PivletConfig.cmake ${CMAKE_BINARY_DIR}/PivletConfigVersion.cmake
+install(FILES ${PROJECT_BINARY_DIR}/PivletConfig.cmake
+              ${PROJECT_BINARY_DIR}/PivletConfigVersion.cmake
         DESTINATION ${VUR_INSTALL_CMAKEDIR})
 file(RELATIVE_PATH VUR_PKGCONFIG_TO_PREFIX /prefix/${VUR_INSTALL_PKGCONFIGDIR} /prefix)
 string(REGEX REPLACE "/$" "" VUR_PKGCONFIG_TO_PREFIX "${VUR_PKGCONFIG_TO_PREFIX}")
-configure_file(${CMAKE_SOURCE_DIR}/cmake/pivlet.pc.in ${CMAKE_BINARY_DIR}/pivlet.pc @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/pivlet.pc DESTINATION ${VUR_INSTALL_PKGCONFIGDIR})
+configure_file(${PROJECT_SOURCE_DIR}/cmake/pivlet.pc.in ${PROJECT_BINARY_DIR}/pivlet.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/pivlet.pc DESTINATION ${VUR_INSTALL_PKGCONFIGDIR})
 
 install(FILES README.md NEWS CONTRIBUTING.md LICENSE docs/architecture.md docs/pivlet.md
               docs/publishing.md docs/performance.md docs/reliability.md
@@ -56,11 +57,11 @@ set(vur_man_pages vurpack.1 vur.6 libPivlet.3)
 set(vur_man_outputs "")
 foreach(page IN LISTS vur_man_pages)
   string(REGEX MATCH "[0-9]$" section ${page})
-  set(out ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  set(out ${PROJECT_BINARY_DIR}/man/${page}.gz)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/man/${page} > ${out}
-    DEPENDS ${CMAKE_SOURCE_DIR}/man/${page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/man/${page} > ${out}
+    DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}
     COMMENT "Compressing the manual page ${page}")
   list(APPEND vur_man_outputs ${out})
   install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})

@@ -10,21 +10,24 @@ execute_process(COMMAND getconf GNU_LIBC_VERSION OUTPUT_VARIABLE vur_host_libc
 string(REGEX REPLACE "^glibc " "" vur_host_libc "${vur_host_libc}")
 
 set(VUR_TEST_ENV
-  "VUR_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
-  "VUR_LIB_DIR=${CMAKE_BINARY_DIR}/lib"
-  "VUR_BUILD_DIR=${CMAKE_BINARY_DIR}"
-  "VUR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-  "PYTHONPATH=${CMAKE_SOURCE_DIR}/tests"
+  "VUR_BIN_DIR=${PROJECT_BINARY_DIR}/bin"
+  "VUR_LIB_DIR=${PROJECT_BINARY_DIR}/lib"
+  "VUR_BUILD_DIR=${PROJECT_BINARY_DIR}"
+  "VUR_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+  "PYTHONPATH=${PROJECT_SOURCE_DIR}/tests"
   "GSETTINGS_BACKEND=memory"
   "NO_AT_BRIDGE=1"
   "VURPACK_GLIBC_BASELINE=${vur_host_libc}")
 
-# vur_add_unit_test(NAME src... [LIBS lib...])
+# vur_add_unit_test(NAME src... [LIBS lib...]): sees the headers of its own folder
+# ("tests/<area>/...") and of tests/support besides those of the LIBS.
 function(vur_add_unit_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Vur::test_support GTest::gtest_main
+    vur_defaults)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  vur_include_root(${name} PRIVATE ${folder})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS unit ENVIRONMENT "${VUR_TEST_ENV}" TIMEOUT 120)
 endfunction()
@@ -45,15 +48,14 @@ function(vur_add_fuzzer name)
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  set(work ${CMAKE_BINARY_DIR}/fuzz/${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Vur::test_support vur_defaults)
+  set(work ${PROJECT_BINARY_DIR}/fuzz/${name})
   set(seeds "")
   if(ARG_CORPUS)
     set(seeds ${ARG_CORPUS})
   endif()
   add_test(NAME ${name}
-    COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz-one $<TARGET_FILE:${name}> ${work} 20 ${seeds})
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/fuzz-one $<TARGET_FILE:${name}> ${work} 20 ${seeds})
   set_tests_properties(${name} PROPERTIES LABELS fuzz ENVIRONMENT "${VUR_TEST_ENV}" TIMEOUT 300)
 endfunction()
 

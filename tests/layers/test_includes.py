@@ -30,8 +30,8 @@ ALLOWED = {
 }
 # Rooms inside a folder, each its own library.
 ROOMS = ("screens/paint",)
-LIBRARY_ROOMS = {"vur_screen_paint": "screens/paint", "vurpack_lib": "tools",
-                 "vur_skinsheet": "tools"}
+# The libraries of rooms and tools, by their names without our prefix (short_name).
+LIBRARY_ROOMS = {"screen_paint": "screens/paint", "vurpack_lib": "tools", "skinsheet": "tools"}
 # GTK and GDK are called only here (the plug-in and the demo game are programs of their own).
 TOOLKIT_FOLDERS = {"platform", "winlayer", "pivlet", "demo"}
 TOOLKIT_HEADER = re.compile(r"^(gtk|gdk)/")
@@ -192,16 +192,33 @@ def libraries(words):
             not w.endswith((".cpp", ".c", ".h", ".py"))]
 
 
-def room_of_library(name):
-    """The folder (or room) a library of ours belongs to: vur_<folder>, or a room's own."""
-    if name in LIBRARY_ROOMS:
-        return LIBRARY_ROOMS[name]
-    return name[len("vur_"):] if name.startswith("vur_") else None
+def short_name(word):
+    """A library's name without our prefix: vur_net and its alias Vur::net are both net."""
+    for prefix in ("Vur::", "vur_"):
+        if word.startswith(prefix):
+            return word[len(prefix):]
+    return word
+
+
+def room_of_library(word):
+    """The folder (or room) a library of ours belongs to: vur_<folder> (Vur::<folder>), a
+    room's own, or a part of either, vur_<folder>_<part> (its header-only pieces)."""
+    name = short_name(word)
+    ours = name != word
+    parts = name.split("_")
+    for end in range(len(parts), 0, -1):
+        candidate = "_".join(parts[:end])
+        if candidate in LIBRARY_ROOMS:
+            return LIBRARY_ROOMS[candidate]
+        if ours and candidate in ALLOWED:
+            return candidate
+    return None
 
 
 def link_problems(root):
-    """Links of the folders' libraries (vur_<folder>) that the arrows do not allow, and
-    link lists that name one library twice."""
+    """Links of the folders' libraries (vur_<folder> or Vur::<folder>, and their parts
+    vur_<folder>_<part>) that the arrows do not allow, and link lists that name one library
+    twice (in either spelling)."""
     said = []
     for base, dirs, files in os.walk(root):
         dirs[:] = sorted(d for d in dirs if not d.startswith((".", "build")))
@@ -213,17 +230,18 @@ def link_problems(root):
         for call in LINK_CALL.finditer(text):
             line = text.count("\n", 0, call.start()) + 1
             words = libraries(call.group(3).split())
-            twice = sorted({w for w in words if words.count(w) > 1})
+            names = [short_name(w) for w in words]
+            twice = sorted({words[names.index(n)] for n in names if names.count(n) > 1})
             if twice:
                 said.append("%s:%d: %s names %s more than once" %
                             (path, line, call.group(2), ", ".join(twice)))
             source = room_of_library(call.group(2))
             if call.group(1) not in ("vur_add_module", "target_link_libraries") or \
-                    source not in ALLOWED:
+                    source is None:
                 continue
             for word in words:
                 target = room_of_library(word)
-                if target in ALLOWED and target != source and target not in ALLOWED[source]:
+                if target and target != source and target not in ALLOWED[source]:
                     said.append("%s:%d: %s links %s: %s may use only %s" %
                                 (path, line, call.group(2), word, source,
                                  ", ".join(sorted(ALLOWED[source])) or "nothing"))
@@ -308,22 +326,35 @@ class RulesCatchTest(unittest.TestCase):
     def test_cmake_cycle_and_repeat(self):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
             for folder, text in {
+                "draw": "vur_add_module(vur_draw\n  SOURCES Text.cpp\n  DEPS Vur::platform)\n"
+                        "target_link_libraries(vur_draw_types INTERFACE Vur::screen_paint_layout)\n",
                 "product": "vur_add_module(vur_product\n  SOURCES Vur.cpp\n  DEPS vur_draw)\n"
-                           "target_link_libraries(vur_product PUBLIC vur_screens)\n",
-                "tools": "target_link_libraries(vurpack_lib PUBLIC vur_screen_paint vur_winlayer)\n",
+                           "target_link_libraries(vur_product PUBLIC vur_screens)\n"
+                           "target_link_libraries(vur_product PUBLIC Vur::winlayer Vur::draw)\n",
+                "tools": "target_link_libraries(vurpack_lib PUBLIC vur_screen_paint vur_winlayer)\n"
+                         "target_link_libraries(vur_skinsheet PUBLIC Vur::screen_paint_layout\n"
+                         "  Vur::screens)\n",
                 "tests": "vur_add_unit_test(t T.cpp\n  LIBS vur_product vur_screens vur_product)\n"
-                         "target_link_libraries(x PRIVATE vur_net vur_net)\n",
+                         "target_link_libraries(x PRIVATE vur_net vur_net)\n"
+                         "target_link_libraries(y PRIVATE Vur::net vur_net Vur::screens)\n",
             }.items():
                 os.makedirs(os.path.join(root, folder))
                 with open(os.path.join(root, folder, "CMakeLists.txt"), "w") as f:
                     f.write(text)
             self.assertEqual(link_problems(root), [
+                "draw/CMakeLists.txt:4: vur_draw_types links Vur::screen_paint_layout: draw may "
+                "use only platform",
                 "product/CMakeLists.txt:4: vur_product links vur_screens: product may use only "
+                "draw, platform",
+                "product/CMakeLists.txt:5: vur_product links Vur::winlayer: product may use only "
                 "draw, platform",
                 "tests/CMakeLists.txt:1: t names vur_product more than once",
                 "tests/CMakeLists.txt:3: x names vur_net more than once",
+                "tests/CMakeLists.txt:4: y names Vur::net more than once",
                 "tools/CMakeLists.txt:1: vurpack_lib links vur_winlayer: tools may use only draw, "
-                "net, platform, product, screens/paint"])
+                "net, platform, product, screens/paint",
+                "tools/CMakeLists.txt:2: vur_skinsheet links Vur::screens: tools may use only "
+                "draw, net, platform, product, screens/paint"])
 
     def check(self, change):
         with tempfile.TemporaryDirectory(prefix="vur-layers-") as root:
