@@ -9,8 +9,11 @@
 # ones in the order they first run. A linker that does not take the fragment (gold) links
 # the launcher as before.
 option(VUR_STARTUP_ORDER "Place the launcher's start-up code together" ON)
+# vur_function_sections: a section for each function, for every target of ours (through
+# vur_defaults), so that the launcher's link can place them.
+add_library(vur_function_sections INTERFACE)
 if(VUR_STARTUP_ORDER AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  add_compile_options(-ffunction-sections)
+  target_compile_options(vur_function_sections INTERFACE -ffunction-sections)
 endif()
 
 # vur_order_startup_code(TARGET FRAGMENT): links TARGET with the linker fragment FRAGMENT
