@@ -7,7 +7,6 @@
 
 #include <gtk/gtk.h>
 
-#include "draw/EmptyField.h"
 #include "platform/TextCodec.h"
 #include "platform/UniqueHandle.h"
 #include "winlayer/Messages.h"
@@ -30,10 +29,6 @@ constexpr const char* kStyle =
     "entry.vur-edit:focus { border-color: #3a6ea5; }";
 
 }  // namespace
-
-void DrawEmptyEditControl(CGContextRef target, const ControlFrame& frame, bool focused) {
-  draw::DrawEmptyField(target, frame.x, frame.y, frame.width, frame.height, focused);
-}
 
 void InstallEditStyle() {
   static bool installed = false;

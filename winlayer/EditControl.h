@@ -29,12 +29,8 @@ bool PrepareEditControls(WindowRef window);
 // view.
 ControlRef CreateEditControl(WindowRef window, const ControlFrame& frame);
 
-// Paints, at frame, what an empty field made by CreateEditControl shows (focused: with
-// its caret, as GTK draws it with blinking off), so a window can draw the field before
-// it makes it.
-void DrawEmptyEditControl(CGContextRef target, const ControlFrame& frame, bool focused);
-
-// Makes the look above available to every entry carrying the style class "vur-edit", such
+// Makes the look of CreateEditControl's fields (drawn without a display by
+// draw/EmptyField.h) available to every entry carrying the style class "vur-edit", such
 // as the fields a dialog's interface file declares; once per process.
 void InstallEditStyle();
 
