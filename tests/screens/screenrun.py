@@ -189,6 +189,13 @@ class ScreenRun(Started):
     def type_text(self, text):
         self.x.type_text(text)
 
+    def type_into_fields(self, texts):
+        """Types each text into the field the keyboard is in, Tab going on to the next."""
+        for i, text in enumerate(texts):
+            if i:
+                self.x.key("Tab")
+            self.type_text(text)
+
     # --- windows ---------------------------------------------------------------------
 
     def visible_windows(self):

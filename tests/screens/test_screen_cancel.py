@@ -100,10 +100,7 @@ class Cancel(display.DisplayCase):
             s.x.key("Return")
             dialog = s.wait_other_window()
             s.x.activate(dialog)
-            for i, text in enumerate(["Ann", "ann@example.com", "Bob", "bob@example.com"]):
-                if i:
-                    s.x.key("Tab")
-                s.type_text(text)
+            s.type_into_fields(["Ann", "ann@example.com", "Bob", "bob@example.com"])
             s.x.key("Return")  # Enter in the last field sends
             self.server.wait_for_request()
             asked = time.monotonic()

@@ -148,10 +148,7 @@ class Keys(screencase.ScreenTestCase):
             dialog = s.wait_other_window()
             s.x.activate(dialog)
             # Fields in order, each reached by Tab from the one before.
-            for i, text in enumerate(["Ann", "ann@example.com", "Bob", "bob@example.com"]):
-                if i:
-                    s.x.key("Tab")
-                s.type_text(text)
+            s.type_into_fields(["Ann", "ann@example.com", "Bob", "bob@example.com"])
             s.x.key("Tab")  # onto Send, ringed
             self.wait_dialog_ring(s, dialog, 10 - 1, 230 - 1)
             s.x.key("space")
