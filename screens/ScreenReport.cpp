@@ -102,6 +102,10 @@ void ReportPress() {
   if (State().lines) Say("vur: press " + Flags());
 }
 
+void ReportActive(bool active) {
+  if (State().lines) Say(active ? "vur: active 1" : "vur: active 0");
+}
+
 void ReportFocus(const char* name) {
   ReportState& s = State();
   if (s.dumping == 0 && s.lines) SayIfChanged(s.lastFocus, std::string("vur: focus ") + name);

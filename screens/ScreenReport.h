@@ -16,6 +16,8 @@
 //       "vur: char CODE"                 each character a key press typed (WM_CHAR)
 //       "vur: real edit box HELD"        the real edit box exists (before it, the screen
 //                                        draws its look), HELD keys handed on to it
+//       "vur: active 1" / "vur: active 0" the screen's window became the active one, or
+//                                        stopped being it (WM_ACTIVATE)
 //     FLAGS is four 0/1 digits (Play, link, panel button, already-subscribed text), then
 //     "s" subscribed or "-", "e" edit box present (made or drawn in its place) or "-".
 //   VUR_HOLD_EDIT_BOX=1   the real edit box is made only after the process receives
@@ -33,6 +35,7 @@ namespace screen {
 void StartReports(VurWindow* window);
 void ReportMove(int x, int y);
 void ReportPress();
+void ReportActive(bool active);
 void ReportPaint();
 void ReportFocus(const char* name);
 void ReportKeyPress(const char* name);

@@ -164,6 +164,7 @@ int VurWndProc(WindowRef, unsigned long message, unsigned long wParam, long lPar
     case WM_LBUTTONDOWN: return Press();
     case WM_COMMAND: return PressCommand(wParam);
     case WM_CHAR: screen::ReportChar(wParam); return 0;
+    case WM_ACTIVATE: screen::ReportActive(wParam != 0); return 0;
     case WM_CLOSE: DestroyVurWindow(); return 0;
     case WM_DESTROY: return kNotHandled;
     default: return 0;

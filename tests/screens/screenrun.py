@@ -154,6 +154,7 @@ class ScreenRun(Started):
             # the activation is on its way to the launcher ahead of any later input.
             gui.wait_until(lambda: self.x.active_window() == self.window, TIMEOUT,
                            "the start screen active")
+            self.wait_active(0)
         return int(frame.group(1)), frame.group(2), frame.group(3)
 
     def wait_paint(self, flags=None, state=None):
@@ -223,15 +224,31 @@ class ScreenRun(Started):
         xserver.wait_for(lambda: window not in self.visible_windows(),
                          "window %d to go" % window, timeout)
 
+    def activations(self):
+        """How many times the screen's window has said it became the active one."""
+        return len(self.program.all_lines(r"^vur: active 1$"))
+
+    def wait_active(self, before):
+        """On Wayland, until the screen's window has said it became active more than before
+        times. The compositor names a window focused before its client hears of it (the
+        activation waits for the compositor's next transaction), so input sent on the
+        compositor's word alone can still meet the front gate shut."""
+        if self.x.backend == "wayland":
+            gui.wait_until(lambda: self.activations() > before, TIMEOUT,
+                           "the start screen telling it is active")
+
     def dismiss(self, window):
         """Presses the default button of a message box with Return."""
         self.x.activate(window)
+        activations = self.activations()
         self.x.key("Return")
         self.wait_window_gone(window)
         # The launcher (the screen, or the dialog the box came from) is in front again
         # before the player goes on; input sent earlier would meet the front gate shut.
         gui.wait_until(lambda: self.x.active_window() in self.visible_windows(), TIMEOUT,
                        "a window of the launcher in front again")
+        if self.x.active_window() == self.window:
+            self.wait_active(activations)
 
     def close_box(self, window=None):
         """Asks the window manager to close the window, as its close box does."""
