@@ -53,14 +53,27 @@ def blocks_missed(pixels, scale):
     return missed
 
 
-def settled_content(take, scale, timeout=screenrun.TIMEOUT):
+# The sign-up box's corner, and the border it shows while it has the keyboard.
+EDIT_BOX_CORNER = (471, 360)
+FOCUSED_BORDER = bytes((0x3a, 0x6e, 0xa5))
+
+
+def box_focused(pixels, scale):
+    x, y = EDIT_BOX_CORNER
+    i = (y * scale * WIDTH * scale + x * scale) * 3
+    return pixels[i:i + 3] == FOCUSED_BORDER
+
+
+def settled_content(take, scale, focused_box=False, timeout=screenrun.TIMEOUT):
     """The content's device pixels once they show the skin in crisp blocks (the first
-    frames on the screen may still be on their way)."""
+    frames on the screen may still be on their way) and, with focused_box, the sign-up box
+    with the keyboard (it shows the focus only once its window is the active one)."""
     deadline = time.monotonic() + timeout
     while True:
         pixels = take()
         missed = blocks_missed(pixels, scale)
-        if not missed or time.monotonic() > deadline:
+        settled = not missed and (not focused_box or box_focused(pixels, scale))
+        if settled or time.monotonic() > deadline:
             return pixels, missed
 
 
@@ -90,7 +103,8 @@ class ScaleTwo(unittest.TestCase):
                             self.assertEqual(move(*point), flags_for(point))
                     self.assertEqual(move(*NEUTRAL), "0000")
             return settled_content(
-                lambda: crop(x.screenshot_rgb(), left, top, 2 * WIDTH, 2 * HEIGHT), 2)
+                lambda: crop(x.screenshot_rgb(), left, top, 2 * WIDTH, 2 * HEIGHT), 2,
+                focused_box=True)
 
     def wayland_content(self):
         # 900 x 600 points: room for the screen's 700 x 450.
@@ -99,7 +113,8 @@ class ScaleTwo(unittest.TestCase):
                 s.wait_first_frame()
                 left, top = s.origin  # in the output's points
                 return settled_content(
-                    lambda: crop(w.screenshot_rgb(), 2 * left, 2 * top, 2 * WIDTH, 2 * HEIGHT), 2)
+                    lambda: crop(w.screenshot_rgb(), 2 * left, 2 * top, 2 * WIDTH, 2 * HEIGHT), 2,
+                    focused_box=True)
 
     @unittest.skipUnless(HAVE_X11, "needs Xvfb, openbox, xdotool, xwininfo and ImageMagick")
     def test_x11_crisp_blocks_and_zones_at_doubled_coordinates(self):
