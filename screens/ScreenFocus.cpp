@@ -21,12 +21,6 @@ std::u16string NameOf(const Vur* vur, const ButtonName& name) {
   return AccessibleName(vur, name.key, name.fallback);
 }
 
-// Whether the screen shows the button now: the already-subscribed text only while not
-// subscribed.
-bool Shown(const DrawnButton& button, const Vur* vur) {
-  return button.id != ScreenButton::kJoined || (vur != nullptr && !vur->m_bSubscribed);
-}
-
 }  // namespace
 
 void UpdateFocusList() {
@@ -34,7 +28,7 @@ void UpdateFocusList() {
   const Vur* vur = g_pVur;
   std::vector<FocusItem> items;
   for (const DrawnButton& button : kScreenButtons) {
-    if (Shown(button, vur)) {
+    if (ButtonShown(button, vur == nullptr || vur->m_bSubscribed)) {
       // The panel button subscribes while the box is there, else it tells a friend.
       const ButtonName& name = SignupBoxShown() ? button.name : button.nameAlt;
       items.push_back({button.command, button.ring, nullptr, 0, NameOf(vur, name)});

@@ -78,13 +78,12 @@ void Track(bool& flag, const screen::Zone& zone, int x, int y) {
 int MouseMove(long lParam) {
   const int x = static_cast<int>(static_cast<unsigned long>(lParam) & 0xFFFF);
   const int y = static_cast<int16_t>((static_cast<unsigned long>(lParam) >> 16) & 0xFFFF);
+  const bool subscribedOrNoProduct = g_pVur == nullptr || g_pVur->m_bSubscribed;
   for (const screen::DrawnButton& button : screen::kScreenButtons) {
-    // The already-subscribed text is hot only while it is shown.
-    if (button.id == screen::ScreenButton::kJoined &&
-        (g_pVur == nullptr || g_pVur->m_bSubscribed)) {
-      continue;
+    // A button is hot only while it is shown.
+    if (screen::ButtonShown(button, subscribedOrNoProduct)) {
+      Track(HoverFlag(button.id), button.zone, x, y);
     }
-    Track(HoverFlag(button.id), button.zone, x, y);
   }
   screen::ReportMove(x, y);
   return 0;

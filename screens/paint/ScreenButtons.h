@@ -99,6 +99,13 @@ inline constexpr std::array<DrawnButton, kScreenButtonCount> kScreenButtons = {{
      0x0099ff},
 }};
 
+// Whether the screen shows the button (draws it, hit-tests it, rings it): the
+// already-subscribed text only while the player has not subscribed (nor, with no settings
+// object, could).
+constexpr bool ButtonShown(const DrawnButton& button, bool subscribedOrNoProduct) {
+  return button.id != ScreenButton::kJoined || !subscribedOrNoProduct;
+}
+
 constexpr const DrawnButton& ScreenButtonOf(ScreenButton id) {
   return kScreenButtons[static_cast<int>(id)];
 }
