@@ -124,3 +124,8 @@ CGContextRef KeepBitmapRects(CGContextRef picture, std::span<const BitmapRect> k
   map.release();
   return sheet;
 }
+
+void ShareSheetPlaces(cairo_surface_t* sheet, cairo_surface_t* copy) {
+  void* map = cairo_surface_get_user_data(sheet, &kSheetMapKey);
+  if (map != nullptr) cairo_surface_set_user_data(copy, &kSheetMapKey, map, nullptr);
+}

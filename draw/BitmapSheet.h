@@ -10,3 +10,8 @@
 // and y moved to where it lies in surface, when one kept rectangle holds it all; false when
 // none does. A surface not made by KeepBitmapRects takes every rectangle in place.
 bool PlaceInSheet(cairo_surface_t* surface, int* x, int* y, int width, int height);
+
+// Gives copy the places of sheet's kept rectangles, so that BitBlt finds a piece in a copy
+// of the sheet's pixels (on the display) where it finds it in the sheet. The sheet keeps
+// owning them: copy must not outlive it.
+void ShareSheetPlaces(cairo_surface_t* sheet, cairo_surface_t* copy);

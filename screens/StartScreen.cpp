@@ -25,6 +25,7 @@
 #include "winlayer/FocusKeys.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
+#include "winlayer/PictureOnDisplay.h"
 #include "winlayer/UploadReuse.h"
 #include "winlayer/WindowHandle.h"
 #include "winlayer/WindowShow.h"
@@ -61,7 +62,14 @@ screen::ScreenState CurrentState() {
 
 int Paint(CGContextRef target) {
   if (target == nullptr) return 0;
-  const screen::ScreenState state = CurrentState();
+  screen::ScreenState state = CurrentState();
+  // On the display the pictures cost no upload per paint; where one cannot be kept there,
+  // the band goes up through the upper picture's shared memory.
+  CGContextRef upper = winlayer::PictureOnDisplay(target, state.upper);
+  CGContextRef band = winlayer::PictureOnDisplay(target, state.band);
+  if (upper != state.upper && band != state.band) state.betweenPictures = nullptr;
+  state.upper = upper;
+  state.band = band;
   screen::PaintStartScreen(target, state);
   if (state.signupStandIn) screen::SignupStandInPainted();
   return 0;

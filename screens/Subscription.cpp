@@ -14,6 +14,7 @@
 #include "winlayer/EditControl.h"
 #include "winlayer/MessageBox.h"
 #include "winlayer/Messages.h"
+#include "winlayer/PictureOnDisplay.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void HandleJoined(const screen::ScreenContext& screen) {
     return;  // not stored: the sign-up box stays, and a later press may store it
   }
   screen::CopyWithin(screen.band, screen::kBadge);
+  winlayer::ForgetPictureOnDisplay(screen.band);  // the band changed under its copy
   if (screen.signupBox != nullptr) {
     winlayer::DestroyControl(*screen.signupBox);
     *screen.signupBox = nullptr;

@@ -26,6 +26,10 @@ import screenrun  # noqa: E402
 BUILD = os.environ.get("VUR_BUILD_DIR", "")
 DEMO = os.path.join(BUILD, "demo", "Demo")
 MANIFEST = os.path.join(BUILD, "demo", "product", "demo.manifest")
+# The subscribed screen as the display-free painting draws it, and the badge's place there.
+SUBSCRIBED = os.path.join(os.environ.get("VUR_SOURCE_DIR", ""), "tests", "reftests",
+                          "start-screen", "screen-subscribed.png")
+BADGE = (460, 306, 221, 85)
 SERVER = os.path.join(os.environ.get("VUR_SOURCE_DIR", ""), "demo", "server", "demo_server.py")
 
 
@@ -70,6 +74,19 @@ class DemoRoad(unittest.TestCase):
     def game_window(self, x):
         return x.windows_named("DemoGame")
 
+    def assertBadgeOnScreen(self, s):
+        """The panel on the screen as the subscribed screen's reference shows it: the badge
+        drawn into the band after the first frame reaches the display too."""
+        w, h, data = screenrun.read_png_rgb(SUBSCRIBED)
+        want = screenrun.Image(w, h, data).crop(*BADGE)
+        deadline = time.monotonic() + screenrun.TIMEOUT
+        got = s.screenshot().crop(*BADGE)
+        while got.data != want.data and time.monotonic() < deadline:
+            got = s.screenshot().crop(*BADGE)
+        differ = [(x, y) for y in range(BADGE[3]) for x in range(BADGE[2])
+                  if got.at(x, y) != want.at(x, y)]
+        self.assertEqual(differ[:5], [], "%d pixels of the badge differ" % len(differ))
+
     def test_the_road_of_one_run(self):
         with display.session() as x:
             env = {"VUR_DEMO_GAME_EXIT_MS": "2000"}
@@ -86,6 +103,7 @@ class DemoRoad(unittest.TestCase):
                 box = s.wait_other_window()
                 s.dismiss(box)
                 s.wait_paint(state="s-")
+                self.assertBadgeOnScreen(s)
                 self.assertEqual(s.move(350, 405), "1000")
                 self.assertEqual(s.press(), "1000")
                 deadline = time.monotonic() + screenrun.TIMEOUT

@@ -123,17 +123,37 @@ class Composition(display.DisplayCase):
             frame, _, _ = s.wait_paint(flags="1000")
             self.assertFrame(s.render(frame), flags="1000")
 
+    def assertOnScreen(self, s, pointer=None, **kw):
+        """The frame on the screen; a compositor's screenshot shows the pointer too, so
+        the square of 64 pixels round it is left out."""
+        def mismatches():
+            bad = composition.mismatches(s.screenshot(), **kw)
+            if pointer is None:
+                return bad
+            return [b for b in bad
+                    if abs(b[0] - pointer[0]) >= 32 or abs(b[1] - pointer[1]) >= 32]
+        # A frame reaches the screen after it was drawn: wait until it is there.
+        deadline = time.monotonic() + 30
+        bad = mismatches()
+        while bad and time.monotonic() < deadline:
+            bad = mismatches()
+        self.assertEqual(bad, [], composition.report(bad or []))
+
     def test_the_real_screen_shows_the_frame(self):
         b = self.make()
         with screenrun.ScreenRun(self.x, b) as s:
             s.wait_first_frame()
             self.assertEqual(s.all_lines(r"^vur: edit box"), ["vur: edit box 471 360 200 16"])
-            # The frame reaches the screen after it was drawn: wait until it is there.
-            deadline = time.monotonic() + 30
-            bad = composition.mismatches(s.screenshot())
-            while bad and time.monotonic() < deadline:
-                bad = composition.mismatches(s.screenshot())
-            self.assertEqual(bad, [], composition.report(bad or []))
+            self.assertOnScreen(s)
+            # Repainted from the pictures the display keeps: each highlight is cut from
+            # the band's sheet there as in the bitmap.
+            for index in (0, 1, 2):
+                with self.subTest(flag=index):
+                    want = "".join("1" if i == index else "0" for i in range(4))
+                    self.assertEqual(s.move(*ZONE_POINTS[index]), want)
+                    s.wait_paint(flags=want)
+                    self.assertOnScreen(s, pointer=ZONE_POINTS[index], flags=want)
+                    self.assertEqual(s.move(*NEUTRAL), "0000")
 
 
 if __name__ == "__main__":
