@@ -56,6 +56,10 @@ cairo_surface_t* Decode(std::span<const uint8_t> bytes, int maxSide, PngSize* de
     return nullptr;
   }
   png_set_read_fn(png, &reader, ReadBytes);
+#ifdef PNG_IGNORE_ADLER32
+  // Every chunk's CRC already guards the compressed bytes the zlib checksum would.
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   // Only the chunks a picture is drawn from are read; every other one (text, profiles,
   // unknown kinds) is skipped without libpng allocating the length it claims, which in a
   // damaged file can be gigabytes the file does not hold.
@@ -72,6 +76,10 @@ cairo_surface_t* Decode(std::span<const uint8_t> bytes, int maxSide, PngSize* de
   }
   const int colour = png_get_color_type(png, info);
   const int depth = png_get_bit_depth(png, info);
+  // Without alpha or a transparent colour every pixel is opaque: premultiplying changes
+  // nothing, so libpng can write the surface's own words and the second pass is saved.
+  const bool opaque =
+      (colour & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(png, info, PNG_INFO_tRNS) == 0;
   if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
   if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
   if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) png_set_tRNS_to_alpha(png);
@@ -79,7 +87,16 @@ cairo_surface_t* Decode(std::span<const uint8_t> bytes, int maxSide, PngSize* de
   if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) {
     png_set_gray_to_rgb(png);
   }
-  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  if (opaque) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    png_set_bgr(png);  // B, G, R, 0xFF: the little-endian word 0xFFRRGGBB
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+#else
+    png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);  // 0xFF, R, G, B: the big-endian word
+#endif
+  } else {
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
@@ -96,7 +113,7 @@ cairo_surface_t* Decode(std::span<const uint8_t> bytes, int maxSide, PngSize* de
   png_free(png, rows);
   rows = nullptr;
   png_destroy_read_struct(&png, &info, nullptr);
-  ToPremultipliedArgb(surface, static_cast<int>(width), static_cast<int>(height));
+  if (!opaque) ToPremultipliedArgb(surface, static_cast<int>(width), static_cast<int>(height));
   cairo_surface_mark_dirty(surface);
   return surface;
 }
