@@ -6,6 +6,7 @@
 
 #include "draw/Bitmap.h"
 #include "platform/PictureDecoder.h"
+#include "platform/ThreadPlacement.h"
 #include "product/MemBuffer.h"
 #include "screens/ScreenGlobals.h"
 #include "screens/paint/BandCopy.h"
@@ -19,6 +20,7 @@ SkinPictureLoad::SkinPictureLoad(std::string key, PictureRanges ranges,
     : m_key(std::move(key)), m_ranges(ranges), m_texts(std::move(texts)) {
   if (m_key.empty()) return;
   platform::PrepareDecoderTypes();
+  m_mainCpu = platform::CurrentCpu();
   m_worker = std::thread(&SkinPictureLoad::Run, this);
 }
 
@@ -28,6 +30,10 @@ SkinPictureLoad::~SkinPictureLoad() {
 }
 
 void SkinPictureLoad::Run() {
+  // The main thread is the start-up's critical path: where the machine has CPUs to spare,
+  // the worker (and Pango's threads it starts) run beside it rather than taking turns on
+  // its CPU. On two CPUs that cost the main thread some 0.03-0.07x of the start-up.
+  platform::KeepOffCpu(m_mainCpu);
   MemBuffer buffer;
   if (!buffer.Init("vur_mac\\vur.vur", m_key.c_str())) return;
   m_upper = DecodeSkinRange(buffer, m_ranges.upperOffset, m_ranges.upperLength);

@@ -51,6 +51,7 @@ class SkinPictureLoad {
   const PictureRanges m_ranges;
   const std::vector<FirstText> m_texts;
   winlayer::TextWarmUp m_warmUp;  // made on the main thread, before the worker
+  int m_mainCpu = -1;             // where the main thread ran as the worker started
   platform::CairoSurface m_upper;
   BitmapHolder m_lower;  // the band composed, and only the pieces drawn from it after
   std::thread m_worker;
