@@ -58,16 +58,28 @@ EDIT_BOX_CORNER = (471, 360)
 FOCUSED_BORDER = bytes((0x3a, 0x6e, 0xa5))
 
 
-def box_focused(pixels, scale):
-    x, y = EDIT_BOX_CORNER
+# Where the empty box's caret stands, and a point of the box's inside beside it: the caret
+# blinks, so the two backends' pictures are taken while each shows it.
+CARET = (475, 366)
+BOX_INSIDE = (481, 366)
+
+
+def pixel(pixels, scale, point):
+    x, y = point
     i = (y * scale * WIDTH * scale + x * scale) * 3
-    return pixels[i:i + 3] == FOCUSED_BORDER
+    return pixels[i:i + 3]
+
+
+def box_focused(pixels, scale):
+    return (pixel(pixels, scale, EDIT_BOX_CORNER) == FOCUSED_BORDER
+            and pixel(pixels, scale, CARET) != pixel(pixels, scale, BOX_INSIDE))
 
 
 def settled_content(take, scale, focused_box=False, timeout=screenrun.TIMEOUT):
     """The content's device pixels once they show the skin in crisp blocks (the first
     frames on the screen may still be on their way) and, with focused_box, the sign-up box
-    with the keyboard (it shows the focus only once its window is the active one)."""
+    with the keyboard (it shows the focus only once its window is the active one) and its
+    caret in the shown part of its blink."""
     deadline = time.monotonic() + timeout
     while True:
         pixels = take()
