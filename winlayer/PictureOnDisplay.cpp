@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include "draw/BitmapSheet.h"
+#include "platform/UniqueHandle.h"
 
 namespace winlayer {
 namespace {
@@ -24,19 +25,18 @@ bool AtScaleOne(cairo_surface_t* surface) {
 
 // The pixmap surface like target's with image's pixels, or null where the display cannot
 // hold them as they are (no 32-bit pixmaps with alpha).
-cairo_surface_t* CopyToDisplay(cairo_surface_t* target, cairo_surface_t* image) {
+platform::CairoSurface CopyToDisplay(cairo_surface_t* target, cairo_surface_t* image) {
   const int width = cairo_image_surface_get_width(image);
   const int height = cairo_image_surface_get_height(image);
-  cairo_surface_t* copy =
-      cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR_ALPHA, width, height);
-  if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS ||
-      cairo_surface_get_type(copy) != CAIRO_SURFACE_TYPE_XLIB ||
-      cairo_xlib_surface_get_depth(copy) != 32 || !AtScaleOne(copy)) {
-    cairo_surface_destroy(copy);
+  platform::CairoSurface copy(
+      cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR_ALPHA, width, height));
+  if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_get_type(copy.get()) != CAIRO_SURFACE_TYPE_XLIB ||
+      cairo_xlib_surface_get_depth(copy.get()) != 32 || !AtScaleOne(copy.get())) {
     return nullptr;
   }
   cairo_surface_flush(image);
-  cairo_surface_flush(copy);
+  cairo_surface_flush(copy.get());
   // Cairo's ARGB32 is premultiplied 32-bit native-endian words: the ZPixmap of a depth-32
   // render format as it stands. The request goes over the connection, so the pixels need
   // no shared memory here; Xlib splits it where the server asks.
@@ -56,18 +56,15 @@ cairo_surface_t* CopyToDisplay(cairo_surface_t* target, cairo_surface_t* image) 
   ximage.red_mask = 0xff0000;
   ximage.green_mask = 0x00ff00;
   ximage.blue_mask = 0x0000ff;
-  if (ximage.data == nullptr || XInitImage(&ximage) == 0) {
-    cairo_surface_destroy(copy);
-    return nullptr;
-  }
-  Display* display = cairo_xlib_surface_get_display(copy);
-  const Drawable pixmap = cairo_xlib_surface_get_drawable(copy);
+  if (ximage.data == nullptr || XInitImage(&ximage) == 0) return nullptr;
+  Display* display = cairo_xlib_surface_get_display(copy.get());
+  const Drawable pixmap = cairo_xlib_surface_get_drawable(copy.get());
   GC gc = XCreateGC(display, pixmap, 0, nullptr);
   XPutImage(display, pixmap, gc, &ximage, 0, 0, 0, 0, static_cast<unsigned>(width),
             static_cast<unsigned>(height));
   XFreeGC(display, gc);
-  cairo_surface_mark_dirty(copy);  // drawn behind cairo's back
-  ShareSheetPlaces(image, copy);
+  cairo_surface_mark_dirty(copy.get());  // drawn behind cairo's back
+  ShareSheetPlaces(image, copy.get());
   return copy;
 }
 
@@ -90,15 +87,14 @@ CGContextRef PictureOnDisplay(CGContextRef target, CGContextRef picture) {
     }
     return picture;
   }
-  cairo_surface_t* copy = CopyToDisplay(on, image);
-  if (copy == nullptr) return picture;
-  cairo_t* context = cairo_create(copy);  // it keeps the surface alive
-  cairo_surface_destroy(copy);
-  if (cairo_surface_set_user_data(image, &kCopyKey, context, DestroyCopy) != CAIRO_STATUS_SUCCESS) {
-    cairo_destroy(context);
+  const platform::CairoSurface copy = CopyToDisplay(on, image);
+  if (!copy) return picture;
+  platform::CairoContext context(cairo_create(copy.get()));  // it keeps the surface alive
+  if (cairo_surface_set_user_data(image, &kCopyKey, context.get(), DestroyCopy) !=
+      CAIRO_STATUS_SUCCESS) {
     return picture;
   }
-  return context;
+  return context.release();  // the picture's data owns it now
 }
 
 void ForgetPictureOnDisplay(CGContextRef picture) {
