@@ -78,25 +78,22 @@ cairo_surface_t* Decode(std::span<const uint8_t> bytes, int maxSide, PngSize* de
   const int depth = png_get_bit_depth(png, info);
   // Without alpha or a transparent colour every pixel is opaque: premultiplying changes
   // nothing, so libpng can write the surface's own words and the second pass is saved.
-  const bool opaque =
-      (colour & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(png, info, PNG_INFO_tRNS) == 0;
+  const bool transparentColour = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  const bool opaque = (colour & PNG_COLOR_MASK_ALPHA) == 0 && !transparentColour;
   if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
   if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
-  if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) png_set_tRNS_to_alpha(png);
+  if (transparentColour) png_set_tRNS_to_alpha(png);
   if (depth == 16) png_set_strip_16(png);
   if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) {
     png_set_gray_to_rgb(png);
   }
-  if (opaque) {
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    png_set_bgr(png);  // B, G, R, 0xFF: the little-endian word 0xFFRRGGBB
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  if (opaque) png_set_bgr(png);  // B, G, R, 0xFF: the little-endian word 0xFFRRGGBB
+  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
 #else
-    png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);  // 0xFF, R, G, B: the big-endian word
+  // Opaque: 0xFF, R, G, B, the big-endian word.
+  png_set_filler(png, 0xFF, opaque ? PNG_FILLER_BEFORE : PNG_FILLER_AFTER);
 #endif
-  } else {
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),

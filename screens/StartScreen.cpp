@@ -55,8 +55,6 @@ screen::ScreenState CurrentState() {
   state.signupFocused = state.signupStandIn && screen::SignupStandInFocused();
   state.subscribed = g_pVur != nullptr && g_pVur->m_bSubscribed;
   state.vur = g_pVur;
-  // The band then goes to the display through the upper picture's shared memory.
-  state.betweenPictures = &winlayer::ReuseUploadMemory;
   return state;
 }
 
@@ -67,7 +65,9 @@ int Paint(CGContextRef target) {
   // the band goes up through the upper picture's shared memory.
   CGContextRef upper = winlayer::PictureOnDisplay(target, state.upper);
   CGContextRef band = winlayer::PictureOnDisplay(target, state.band);
-  if (upper != state.upper && band != state.band) state.betweenPictures = nullptr;
+  if (upper == state.upper || band == state.band) {
+    state.betweenPictures = &winlayer::ReuseUploadMemory;
+  }
   state.upper = upper;
   state.band = band;
   screen::PaintStartScreen(target, state);
